@@ -1,0 +1,135 @@
+#include "knowledge/SafeFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+#include <vector>
+
+namespace knowledge {
+
+namespace {
+
+int OpenDirectory(const char* path) {
+    return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+const FileOps kSystemOps = {
+    &::mkstemp, &::write, &::fsync, &::close, &::rename, &OpenDirectory,
+};
+
+const FileOps* g_ops = &kSystemOps;
+
+std::string Reason(const std::string& what, int error) {
+    return what + ": " + std::strerror(error);
+}
+
+// The file an in-place write would have changed: a symbolic link is followed.
+std::filesystem::path ResolveTarget(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec)))
+        return file;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, ec);
+    return ec ? file : resolved;
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+const FileOps& SystemFileOps() {
+    return kSystemOps;
+}
+
+void SetFileOpsForTesting(const FileOps* ops) {
+    g_ops = ops ? ops : &kSystemOps;
+}
+
+std::string TemporaryPrefix(const std::filesystem::path& file) {
+    return "." + file.filename().string() + ".tmp-";
+}
+
+SaveOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+    const FileOps& ops = *g_ops;
+    const std::filesystem::path target = ResolveTarget(file);
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+
+    std::string pattern = (folder / (TemporaryPrefix(target) + "XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+
+    SaveOutcome out;
+    const int fd = ops.mkstemp(name.data());
+    if (fd < 0) {
+        out.status = SaveStatus::Failed;
+        out.reason =
+            Reason("A new file could not be created in the folder " + folder.string(), errno);
+        return out;
+    }
+    const std::string temporary(name.data());
+
+    auto fail = [&](const std::string& what, int error, bool open) {
+        if (open)
+            ops.close(fd);
+        ::unlink(temporary.c_str());
+        out.status = SaveStatus::Failed;
+        out.reason = error ? Reason(what, error) : what;
+        return out;
+    };
+
+    // Keep the old file's permissions and owner; a new file gets the usual ones.
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) {
+        ::fchmod(fd, old.st_mode & 07777);
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            // Only root may give a file away; the file then belongs to the saver.
+        }
+    } else {
+        ::fchmod(fd, NewFileMode());
+    }
+
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ops.write(fd, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return fail("Writing the list failed", errno, true);
+        if (static_cast<size_t>(written) != left)
+            return fail("Writing the list was cut short: the disk may be full", 0, true);
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    if (ops.fsync(fd) != 0)
+        return fail("Flushing the list to disk failed", errno, true);
+    if (ops.close(fd) != 0)
+        return fail("Closing the new list failed", errno, false);
+    if (ops.rename(temporary.c_str(), target.c_str()) != 0)
+        return fail("Replacing " + target.string() + " failed", errno, false);
+
+    const int dir = ops.openDirectory(folder.c_str());
+    if (dir < 0 || ops.fsync(dir) != 0) {
+        const int error = errno;
+        if (dir >= 0)
+            ops.close(dir);
+        out.status = SaveStatus::SavedNotDurable;
+        out.reason =
+            Reason("The list was replaced, but its folder could not be flushed to disk", error);
+        return out;
+    }
+    ops.close(dir);
+    return out;
+}
+
+}  // namespace knowledge

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Text helpers over Windows-1252 bytes, shared by every window.
+namespace knowledge {
+
+// Case mapping of Windows-1252 letters, one to one; bytes without a partner stay.
+char UpperChar(char c);
+char LowerChar(char c);
+std::string UpperCase(const std::string& t);
+std::string LowerCase(const std::string& t);
+
+// Leading and trailing blanks (the space character) only.
+std::string Trim(const std::string& t);
+
+std::string SentenceCase(const std::string& t);
+std::string QuestionCaption(const std::string& q);
+
+// Lenient reading: blanks, tabs and line feeds are ignored anywhere; reads the
+// longest decimal number at the start, 0 when there is none.
+double NumberValue(const std::string& t);
+
+// Strict reading for typed numbers: the whole text, blanks around it allowed,
+// must be one decimal number. False when it is not.
+bool ParseWholeNumber(const std::string& t, double& value);
+
+// Ties to the even neighbour, then saturated to the 16-bit range so that a
+// huge reference can never wrap round into a valid-looking position.
+std::int16_t RoundToInt16(double v);
+
+std::int16_t ReferencedPosition(const std::string& answer);
+std::string MakeReference(std::int16_t position);
+
+std::string SignedNumberText(long long n);
+// Plain decimal digits, "-" for negative numbers, no blank; fractions kept.
+std::string PlainNumberText(double v);
+
+}  // namespace knowledge

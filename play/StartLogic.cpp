@@ -1,0 +1,51 @@
+#include "play/StartLogic.h"
+
+#include <cmath>
+#include <limits>
+
+#include "knowledge/TextHelpers.h"
+
+namespace play {
+
+RunCount NextRunCount(const std::string& stored) {
+    double next = std::nearbyint(knowledge::NumberValue(stored) + 1);
+    // Only a value written into the store from outside can leave 16 bits.
+    if (next > std::numeric_limits<std::int16_t>::max())
+        next = 32000;
+    if (next < std::numeric_limits<std::int16_t>::min())
+        next = std::numeric_limits<std::int16_t>::min();
+    RunCount out;
+    out.value = static_cast<std::int16_t>(next);
+    out.welcome = out.value == 1;
+    if (out.value > 32000)
+        out.value = 32000;
+    return out;
+}
+
+std::string RefusalText(const knowledge::LoadOutcome& outcome) {
+    const std::string line = std::to_string(outcome.line);
+    std::string what;
+    switch (outcome.error) {
+        case knowledge::LoadError::NoRecord:
+            what = "it holds no record (line " + line +
+                   "). Each record is three lines: a question, its yes answer and its no answer.";
+            break;
+        case knowledge::LoadError::CutRecord:
+            what = "it ends in the middle of a record: the record that starts on line " + line +
+                   " has fewer than three lines.";
+            break;
+        case knowledge::LoadError::TooManyRecords:
+            what = "it holds more than 1000 records (line " + line + " starts record 1001).";
+            break;
+        case knowledge::LoadError::CannotOpen:
+            what = "it cannot be opened (" + outcome.reason + ").";
+            break;
+        case knowledge::LoadError::None:
+            break;
+    }
+    return std::string("The list file ") + knowledge::kListFileName + " cannot be used: " + what +
+           "\r\n\r\nThe file has not been changed. Mend it, or replace it with a good list, and "
+           "start the program again.";
+}
+
+}  // namespace play

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "knowledge/ListFile.h"
+
+namespace play {
+
+inline constexpr const char* kAppName = "Ponderix";
+inline constexpr const char* kSettingsSection = "Settings";
+inline constexpr const char* kSettingsKey = "Data";
+
+inline constexpr const char* kWelcomeText =
+    "Hi!  Since this is the first running of this program, it is really important that you "
+    "please read the Readme file.  Please take the time to open it and read it.";
+inline constexpr const char* kNotFoundText = "A required file, Objects.lst, was not found.";
+inline constexpr const char* kThinkText =
+    "Think of an object.\r\nThen answer the questions that follow.";
+inline constexpr const char* kStartCaption = "Ponderix, by the Ponderix team, 2026";
+
+struct RunCount {
+    std::int16_t value = 0;  // what is stored, at most 32000
+    bool welcome = false;    // the very first run
+};
+
+// From the stored text (the default "0" when missing) to this run's count.
+RunCount NextRunCount(const std::string& stored);
+
+// What the start-up tells the player about a list file the loader refused.
+std::string RefusalText(const knowledge::LoadOutcome& outcome);
+
+}  // namespace play

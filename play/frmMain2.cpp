@@ -1,0 +1,179 @@
+#include "play/frmMain2.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "play/frmAdd.h"
+#include "toolkit/Boxes.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Encoding.h"
+#include "toolkit/Twips.h"
+#include "toolkit/Window.h"
+#include "upkeep/Upkeep.h"
+
+namespace play {
+
+using toolkit::Buttons;
+using toolkit::Icon;
+using toolkit::TwipsRect;
+
+frmMain2::frmMain2(Module1& state) : state_(state) {
+    setObjectName(QStringLiteral("frmMain2"));
+    toolkit::SetupFixedWindow(this, QStringLiteral("Ponderix"), 0, 0,
+                              {.minimizeButton = true, .placement = toolkit::Placement::Centred});
+
+    // The client area is fixed; the menu bar sits above it.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    menuBar = new QMenuBar(this);
+    layout->setMenuBar(menuBar);
+    auto* client = new QWidget(this);
+    client->setFixedSize(toolkit::TwipsSize(7800, 6135));
+    layout->addWidget(client);
+
+    mnuNarf = menuBar->addMenu(QStringLiteral("&Menu"));
+    mnuEdit = mnuNarf->addAction(QStringLiteral("&Edit the Objects / Questions"));
+    mnuEdit->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuShow = mnuNarf->addAction(QStringLiteral("&Show all Objects / Questions"));
+    mnuShow->setShortcut(QKeySequence(Qt::Key_F2));
+    mnuNarf->addSeparator();
+    mnuDel = mnuNarf->addAction(QStringLiteral("&Delete all Objects"));
+    mnuNarf->addSeparator();
+    mnuExit = mnuNarf->addAction(QStringLiteral("E&xit"));
+    for (QAction* action : {mnuEdit, mnuShow, mnuDel, mnuExit})
+        action->setShortcutContext(Qt::WindowShortcut);
+    connect(mnuEdit, &QAction::triggered, this, &frmMain2::mnuEdit_Click);
+    connect(mnuShow, &QAction::triggered, this, &frmMain2::mnuShow_Click);
+    connect(mnuDel, &QAction::triggered, this, &frmMain2::mnuDel_Click);
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+
+    const QFont font = toolkit::Font(QStringLiteral("MS Sans Serif"), 8.25, false);
+    for (int r = 1; r <= kRows; ++r) {
+        auto* frame = new QFrame(client);
+        frame->setObjectName(QStringLiteral("Frame1_%1").arg(r));
+        frame->setFrameShape(QFrame::NoFrame);
+        frame->setGeometry(TwipsRect(90, 180 + 270 * (r - 1), 7485, 195));
+        Frame1[r] = frame;
+
+        Yes[r] = new QRadioButton(QStringLiteral("Yes"), frame);
+        Yes[r]->setObjectName(QStringLiteral("Yes_%1").arg(r));
+        Yes[r]->setGeometry(TwipsRect(0, 0, 645, 195));
+        No[r] = new QRadioButton(QStringLiteral("No"), frame);
+        No[r]->setObjectName(QStringLiteral("No_%1").arg(r));
+        No[r]->setGeometry(TwipsRect(630, 0, 735, 195));
+        Label1[r] = new QLabel(frame);
+        Label1[r]->setObjectName(QStringLiteral("Label1_%1").arg(r));
+        Label1[r]->setGeometry(TwipsRect(1350, 0, 6295, 195));
+        Label1[r]->setTextFormat(Qt::PlainText);
+        for (QWidget* w : {static_cast<QWidget*>(Yes[r]), static_cast<QWidget*>(No[r]),
+                           static_cast<QWidget*>(Label1[r])})
+            w->setFont(font);
+
+        toolkit::OnOptionClick(Yes[r], [this, r] { Answer(r, true); });
+        toolkit::OnOptionClick(No[r], [this, r] { Answer(r, false); });
+        frame->setVisible(r == 1);
+    }
+
+    new toolkit::KeyPreview(this, [this](QChar c) { return KeyPress(c); });
+
+    // Load
+    ResetBoard();
+    adjustSize();
+    toolkit::PlaceWindow(this, toolkit::Placement::Centred);
+}
+
+void frmMain2::ResetBoard() {
+    play::ResetBoard(view_, state_.board, state_.kb);
+    Render();
+}
+
+void frmMain2::Render() {
+    rendering_ = true;
+    for (int r = 1; r <= kRows; ++r) {
+        const RowView& row = view_.rows[r];
+        toolkit::SetOptionValue(Yes[r], row.yes);
+        toolkit::SetOptionValue(No[r], row.no);
+        Label1[r]->setText(toolkit::FromBytes(row.caption));
+        QFont font = Label1[r]->font();
+        font.setBold(row.bold);
+        Label1[r]->setFont(font);
+        Frame1[r]->setVisible(row.visible);
+    }
+    rendering_ = false;
+}
+
+void frmMain2::Answer(int r, bool yes) {
+    if (rendering_)
+        return;
+    const AnswerOutcome out = AnswerRow(view_, state_.board, state_.kb, r, yes);
+    Render();
+    switch (out.outcome) {
+        case Outcome::Shown:
+            return;
+        case Outcome::RightGuess:
+            toolkit::MsgBox(
+                this, QStringLiteral("I already know that object.\r\nWhy not try another one."),
+                Icon::Warning, Buttons::Ok, QStringLiteral("Narf"));
+            ResetBoard();
+            return;
+        case Outcome::WrongGuess:
+            ShowTeaching(state_);
+            close();
+            return;
+        case Outcome::TooManyQuestions:
+            toolkit::MsgBox(this, toolkit::FromBytes(TooManyQuestionsText()), Icon::Information,
+                            Buttons::Ok, QStringLiteral("Ponderix"));
+            ResetBoard();
+            return;
+        case Outcome::BadReference:
+            toolkit::MsgBox(this, toolkit::FromBytes(BadReferenceText(out.reference)),
+                            Icon::Warning, Buttons::Ok, QStringLiteral("Ponderix"));
+            ResetBoard();
+            return;
+    }
+}
+
+bool frmMain2::KeyPress(QChar c) {
+    const QChar upper = c.toUpper();
+    const int row = state_.board.CurrentRow;
+    if (row < 1 || row > kRows)
+        return false;
+    if (upper == QLatin1Char('Y')) {
+        toolkit::SetOptionValue(Yes[row], true);
+        return true;
+    }
+    if (upper == QLatin1Char('N')) {
+        toolkit::SetOptionValue(No[row], true);
+        return true;
+    }
+    return false;
+}
+
+void frmMain2::mnuEdit_Click() {
+    if (state_.kb.PositionCount >= 2) {
+        upkeep::ShowRecordEditor(this, state_.kb);
+        return;
+    }
+    toolkit::MsgBox(
+        this, QStringLiteral("You may only do this option once you have more than one question."),
+        Icon::Error, Buttons::Ok, QStringLiteral("Stop"));
+}
+
+void frmMain2::mnuShow_Click() {
+    toolkit::SetBusy(this, true);
+    upkeep::ShowLists(state_.kb);
+    toolkit::SetBusy(this, false);
+}
+
+void frmMain2::mnuDel_Click() {
+    upkeep::ShowReset(this);
+}
+
+}  // namespace play

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "play/BoardLogic.h"
+#include "play/Module1.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QRadioButton;
+
+namespace toolkit {
+class KeyPreview;
+}
+
+namespace play {
+
+// The question board: 22 rows a page, one question per row.
+class frmMain2 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit frmMain2(Module1& state);
+
+    // Control arrays, indexed by row 1..22 (slot 0 unused).
+    std::array<QFrame*, kRows + 1> Frame1{};
+    std::array<QRadioButton*, kRows + 1> Yes{};
+    std::array<QRadioButton*, kRows + 1> No{};
+    std::array<QLabel*, kRows + 1> Label1{};
+
+    QMenuBar* menuBar = nullptr;
+    QMenu* mnuNarf = nullptr;
+    QAction* mnuEdit = nullptr;
+    QAction* mnuShow = nullptr;
+    QAction* mnuDel = nullptr;
+    QAction* mnuExit = nullptr;
+
+    void ResetBoard();
+
+  private:
+    void Answer(int r, bool yes);
+    bool KeyPress(QChar c);
+    void mnuEdit_Click();
+    void mnuShow_Click();
+    void mnuDel_Click();
+    void Render();
+
+    Module1& state_;
+    BoardView view_;
+    bool rendering_ = false;
+};
+
+}  // namespace play

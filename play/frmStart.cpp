@@ -1,0 +1,77 @@
+#include "play/frmStart.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "knowledge/ListFile.h"
+#include "knowledge/TextHelpers.h"
+#include "play/StartLogic.h"
+#include "play/frmMain2.h"
+#include "toolkit/Boxes.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Encoding.h"
+#include "toolkit/Settings.h"
+#include "toolkit/Twips.h"
+#include "toolkit/Window.h"
+
+namespace play {
+
+using toolkit::Buttons;
+using toolkit::Icon;
+
+frmStart::frmStart(Module1& state) : state_(state) {
+    setObjectName(QStringLiteral("frmStart"));
+    toolkit::SetupFixedWindow(this, QString::fromLatin1(kStartCaption), 5220, 3195,
+                              {.minimizeButton = true, .placement = toolkit::Placement::Centred});
+
+    Label1 = new QLabel(QStringLiteral("Ponderix"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(toolkit::Font(QStringLiteral("Arial"), 48, true));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    // Sized to its text: the width stays, the height follows the wrapped text.
+    const QRect box = toolkit::TwipsRect(0, 0, 5175, 2250);
+    Label1->setGeometry(box.x(), box.y(), box.width(), Label1->heightForWidth(box.width()));
+
+    Command1 = new QPushButton(QStringLiteral("START"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setFont(toolkit::Font(QStringLiteral("MS Sans Serif"), 13.5, true));
+    Command1->setGeometry(toolkit::TwipsRect(1440, 2340, 2265, 735));
+    Command1->setFocus();
+    connect(Command1, &QPushButton::clicked, this, &frmStart::Command1_Click);
+
+    toolkit::PlaceWindow(this, toolkit::Placement::Centred);
+}
+
+void frmStart::Command1_Click() {
+    const QString app = QString::fromLatin1(kAppName);
+    const QString section = QString::fromLatin1(kSettingsSection);
+    const QString key = QString::fromLatin1(kSettingsKey);
+
+    const RunCount count =
+        NextRunCount(toolkit::ToBytes(toolkit::GetSetting(app, section, key, QStringLiteral("0"))));
+    if (count.welcome)
+        toolkit::MsgBox(this, QString::fromLatin1(kWelcomeText), Icon::Warning, Buttons::Ok,
+                        QStringLiteral("Welcome"));
+    // A store that cannot be written does not stop the game.
+    toolkit::SaveSetting(app, section, key,
+                         toolkit::FromBytes(knowledge::SignedNumberText(count.value)));
+
+    const knowledge::LoadOutcome loaded = knowledge::LoadKnowledgeBase(state_.kb);
+    if (!loaded.ok()) {
+        const QString text = loaded.error == knowledge::LoadError::CannotOpen
+                                 ? QString::fromLatin1(kNotFoundText)
+                                 : toolkit::FromBytes(RefusalText(loaded));
+        toolkit::MsgBox(this, text, Icon::Error, Buttons::Ok, QStringLiteral("Critical stop"));
+        close();
+        return;
+    }
+
+    toolkit::MsgBox(this, QString::fromLatin1(kThinkText), Icon::Information, Buttons::Ok,
+                    QStringLiteral("Ponderix"));
+    auto* board = new frmMain2(state_);
+    board->show();
+    close();
+}
+
+}  // namespace play

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "knowledge/TextHelpers.h"
+
+namespace knowledge {
+namespace {
+
+struct TextCase {
+    std::string in;
+    std::string out;
+};
+
+TEST(SentenceCase, FirstUpperRestLower) {
+    const TextCase cases[] = {
+        {"", ""},
+        {"IS IT ALIVE?", "Is it alive?"},
+        {"a Ferrari", "A ferrari"},
+        {" leading blank", " leading blank"},
+        {"\xe0 LA CARTE", "\xc0 la carte"},                        // à -> À
+        {"\x9a\x8a\x9c\x8c\xff\x9f", "\x8a\x9a\x9c\x9c\xff\xff"},  // š Š œ Œ ÿ Ÿ
+        {"\xdf\xb5\xd7\xf7", "\xdf\xb5\xd7\xf7"},                  // ß µ × ÷ have no partner
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SentenceCase(c.in), c.out) << c.in;
+}
+
+TEST(QuestionCaption, AddsTheMarkOnlyWhenMissing) {
+    const TextCase cases[] = {
+        {"", "?"},
+        {"does it bark", "Does it bark?"},
+        {"IS IT ALIVE?", "Is it alive?"},
+        {"Is it red? ", "Is it red? ?"},  // a blank after the mark gets another one
+        {"??", "??"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QuestionCaption(c.in), c.out) << c.in;
+}
+
+TEST(NumberValue, ReadsLeniently) {
+    const struct {
+        std::string in;
+        double out;
+    } cases[] = {
+        {"", 0},        {"abc", 0},          {"12", 12},    {" 1 2", 12},
+        {"\t4\n5", 45}, {"07", 7},           {"2.6", 2.6},  {"12abc", 12},
+        {"-5", -5},     {"+3", 3},           {"1e3", 1000}, {"1E-2", 0.01},
+        {"1e", 1},      {".5", 0.5},         {"5.", 5},     {"-", 0},
+        {"3,5", 3},     {"1e999", HUGE_VAL}, {"1e-999", 0}, {"99999999999", 99999999999.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(NumberValue(c.in), c.out) << c.in;
+}
+
+TEST(ParseWholeNumber, NeedsTheWholeText) {
+    double v = 0;
+    EXPECT_TRUE(ParseWholeNumber(" 3 ", v));
+    EXPECT_DOUBLE_EQ(v, 3);
+    EXPECT_TRUE(ParseWholeNumber("2.5", v));
+    EXPECT_DOUBLE_EQ(v, 2.5);
+    for (const char* bad : {"", "   ", "3x", "x3", "1 2", "1e"})
+        EXPECT_FALSE(ParseWholeNumber(bad, v)) << bad;
+}
+
+TEST(ReferencedPosition, RoundsToEvenAndSaturates) {
+    const struct {
+        std::string in;
+        int out;
+    } cases[] = {
+        {"*450", 450},       {"* 12", 12},      {"*1 2", 12},
+        {"*12abc", 12},      {"*", 0},          {"*abc", 0},
+        {"*2.6", 3},         {"*2.5", 2},       {"*3.5", 4},
+        {"*-3", -3},         {"*40000", 32767}, {"*99999999999", 32767},
+        {"*-99999", -32768}, {"", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReferencedPosition(c.in), c.out) << c.in;
+}
+
+TEST(MakeReference, DigitsWithoutBlank) {
+    EXPECT_EQ(MakeReference(450), "*450");
+    EXPECT_EQ(MakeReference(1000), "*1000");
+    EXPECT_EQ(MakeReference(1), "*1");
+}
+
+TEST(SignedNumberText, LeadingBlankForZeroAndPositive) {
+    EXPECT_EQ(SignedNumberText(5), " 5");
+    EXPECT_EQ(SignedNumberText(0), " 0");
+    EXPECT_EQ(SignedNumberText(-4), "-4");
+    EXPECT_EQ(SignedNumberText(32000), " 32000");
+    EXPECT_EQ(SignedNumberText(-32768), "-32768");
+}
+
+TEST(PlainNumberText, KeepsFractions) {
+    EXPECT_EQ(PlainNumberText(2.6), "2.6");
+    EXPECT_EQ(PlainNumberText(7), "7");
+    EXPECT_EQ(PlainNumberText(-4), "-4");
+    EXPECT_EQ(PlainNumberText(0), "0");
+}
+
+TEST(Trim, BlanksOnly) {
+    EXPECT_EQ(Trim("  a b  "), "a b");
+    EXPECT_EQ(Trim("\ta\t"), "\ta\t");
+    EXPECT_EQ(Trim("   "), "");
+}
+
+}  // namespace
+}  // namespace knowledge

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "ScriptedBoxes.h"
+#include "Typing.h"
+#include "toolkit/Boxes.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Twips.h"
+#include "toolkit/Window.h"
+
+namespace toolkit {
+namespace {
+
+TEST(Twips, FifteenToAPixel) {
+    EXPECT_EQ(Px(90), 6);
+    EXPECT_EQ(Px(7800), 520);
+    EXPECT_EQ(Px(6295), 420);  // rounded to the nearest pixel
+    EXPECT_EQ(TwipsRect(90, 180, 7485, 195), QRect(6, 12, 499, 13));
+}
+
+class WindowFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window.setLayout(new QVBoxLayout);
+        first = new TextBox(&window);
+        second = new TextBox(&window);
+        button = new QPushButton("Add", &window);
+        window.layout()->addWidget(first);
+        window.layout()->addWidget(second);
+        window.layout()->addWidget(button);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        first->setFocus();
+    }
+    QWidget window;
+    TextBox* first = nullptr;
+    TextBox* second = nullptr;
+    QPushButton* button = nullptr;
+};
+
+TEST_F(WindowFixture, TypingLimitBindsTypingOnly) {
+    first->setTypingLimit(5);
+    QTest::keyClicks(first, "abcdefg");
+    EXPECT_EQ(first->text(), "abcde");
+    first->setText("a longer text set by the program");
+    EXPECT_EQ(first->text(), "a longer text set by the program");
+    QTest::keyClick(first, Qt::Key_End);
+    QTest::keyClick(first, Qt::Key_X);
+    EXPECT_EQ(first->text(), "a longer text set by the program");
+    QTest::keyClick(first, Qt::Key_Backspace);
+    EXPECT_EQ(first->text(), "a longer text set by the progra");
+}
+
+TEST_F(WindowFixture, RefusesCharactersTheListCannotHold) {
+    testing_support::TypeText(first, QString::fromUtf8("caf\u00e9 \u4e2d\u20ac"));
+    EXPECT_EQ(first->text(), QString::fromUtf8("caf\u00e9 \u20ac"));
+}
+
+TEST_F(WindowFixture, LostFocusOnMovingWithinTheWindowNotOnAMessageBox) {
+    QSignalSpy lost(first, &TextBox::lostFocus);
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_EQ(lost.count(), 1);
+
+    // Clicking a button moves the focus first: LostFocus before Click.
+    first->setFocus();
+    std::vector<std::string> order;
+    QObject::connect(first, &TextBox::lostFocus, [&] { order.push_back("lost"); });
+    QObject::connect(button, &QPushButton::clicked, [&] { order.push_back("click"); });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(order, (std::vector<std::string>{"lost", "click"}));
+
+    // Another window becoming active is no LostFocus.
+    first->setFocus();
+    const int before = lost.count();
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    (void)QTest::qWaitForWindowActive(&other);
+    EXPECT_EQ(lost.count(), before);
+}
+
+TEST(OptionButtons, TrueRaisesClickFalseDoesNotAndASelectedOneIsQuiet) {
+    QWidget row;
+    auto* yes = new QRadioButton("Yes", &row);
+    auto* no = new QRadioButton("No", &row);
+    row.show();
+    int yesClicks = 0, noClicks = 0;
+    OnOptionClick(yes, [&] { ++yesClicks; });
+    OnOptionClick(no, [&] { ++noClicks; });
+
+    SetOptionValue(yes, true);
+    EXPECT_EQ(yesClicks, 1);
+    SetOptionValue(yes, true);
+    EXPECT_EQ(yesClicks, 1);
+    QTest::mouseClick(yes, Qt::LeftButton, {}, QPoint(5, yes->height() / 2));
+    EXPECT_EQ(yesClicks, 1);
+
+    QTest::mouseClick(no, Qt::LeftButton, {}, QPoint(5, no->height() / 2));
+    EXPECT_EQ(noClicks, 1);
+    EXPECT_FALSE(yes->isChecked());
+
+    SetOptionValue(no, false);
+    EXPECT_FALSE(no->isChecked());
+    EXPECT_FALSE(yes->isChecked());
+    EXPECT_EQ(noClicks + yesClicks, 2);
+}
+
+TEST(SliderControl, ChangeOnlyOnceTheDragEnds) {
+    QWidget w;
+    QSlider* slider = MakeSlider(Qt::Horizontal, &w);
+    slider->setRange(1, 10);
+    QSignalSpy change(slider, &QSlider::valueChanged);
+    QSignalSpy scroll(slider, &QSlider::sliderMoved);
+    slider->setSliderDown(true);
+    slider->setSliderPosition(4);
+    EXPECT_EQ(scroll.count(), 1);
+    EXPECT_EQ(change.count(), 0);
+    slider->setSliderDown(false);
+    EXPECT_EQ(change.count(), 1);
+    slider->setValue(7);  // the program's own setting raises Change at once
+    EXPECT_EQ(change.count(), 2);
+}
+
+TEST(KeyPreviewFilter, SeesCharactersBeforeTheFocusedControl) {
+    QWidget window;
+    auto* edit = new TextBox(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QString seen;
+    new KeyPreview(&window, [&](QChar c) {
+        seen += c;
+        return c == QLatin1Char('y');
+    });
+    QTest::keyClicks(edit, "ayb");
+    EXPECT_EQ(seen, "ayb");
+    EXPECT_EQ(edit->text(), "ab");  // the used key goes no further
+}
+
+TEST(BusyPointerScope, ArrowComesBackHoweverTheScopeEnds) {
+    QWidget w;
+    try {
+        BusyPointer busy(&w);
+        EXPECT_TRUE(IsBusy(&w));
+        throw 1;
+    } catch (int) {
+    }
+    EXPECT_FALSE(IsBusy(&w));
+    EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(AppIconImage, IsDrawn) {
+    EXPECT_FALSE(AppIcon().isNull());
+}
+
+}  // namespace
+}  // namespace toolkit

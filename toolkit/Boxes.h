@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace toolkit {
+
+enum class Icon { Information, Warning, Error, Question };
+enum class Buttons { Ok, YesNo, YesNoCancel };
+enum class Answer { Ok, Yes, No, Cancel };
+
+// Every message box and input box of the program goes through one service,
+// so that tests can answer them from a script and check what was shown.
+class BoxService {
+  public:
+    virtual ~BoxService() = default;
+    // Lines of text are joined with CR LF. Closing a box that has Cancel
+    // answers Cancel.
+    virtual Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
+                           const QString& title) = 0;
+    // The text typed, or the empty text on Cancel or closing.
+    virtual QString Input(QWidget* parent, const QString& prompt, const QString& title,
+                          const QString& defaultText) = 0;
+};
+
+// The Qt dialogs.
+class QtBoxService : public BoxService {
+  public:
+    Answer Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
+                   const QString& title) override;
+    QString Input(QWidget* parent, const QString& prompt, const QString& title,
+                  const QString& defaultText) override;
+};
+
+BoxService& Boxes();
+// nullptr restores the Qt dialogs.
+void SetBoxService(BoxService* service);
+
+inline Answer MsgBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
+                     const QString& title) {
+    return Boxes().Message(parent, text, icon, buttons, title);
+}
+
+inline QString InputBox(QWidget* parent, const QString& prompt, const QString& title,
+                        const QString& defaultText) {
+    return Boxes().Input(parent, prompt, title, defaultText);
+}
+
+}  // namespace toolkit

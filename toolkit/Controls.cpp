@@ -1,0 +1,147 @@
+#include "toolkit/Controls.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QValidator>
+
+#include "toolkit/Encoding.h"
+
+namespace toolkit {
+
+QFont Font(const QString& family, double points, bool bold) {
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+namespace {
+
+class TypingValidator : public QValidator {
+  public:
+    TypingValidator(QLineEdit* edit, int limit, const bool* programSetting)
+        : QValidator(edit),
+          accepted_(edit->text().size()),
+          limit_(limit),
+          programSetting_(programSetting) {
+        // The line edit already holds the new text while it is validated, so
+        // the length before the change is kept here.
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { accepted_ = text.size(); });
+    }
+
+    State validate(QString& input, int&) const override {
+        if (!Representable(input))
+            return Invalid;
+        // Qt validates the program's own setText too; the limit is not for it.
+        if (programSetting_ && *programSetting_)
+            return Acceptable;
+        // Growing past the limit is refused; shrinking a longer text is not.
+        if (limit_ > 0 && input.size() > limit_ && input.size() > accepted_)
+            return Invalid;
+        return Acceptable;
+    }
+
+  private:
+    qsizetype accepted_;
+    int limit_;
+    const bool* programSetting_;
+};
+
+}  // namespace
+
+namespace {
+
+void InstallValidator(QLineEdit* edit, int typingLimit, const bool* programSetting) {
+    delete const_cast<QValidator*>(edit->validator());
+    edit->setValidator(new TypingValidator(edit, typingLimit, programSetting));
+}
+
+}  // namespace
+
+void RefuseUnstorable(QLineEdit* edit, int typingLimit) {
+    InstallValidator(edit, typingLimit, nullptr);
+}
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    InstallValidator(this, 0, &programSetting_);
+}
+
+void TextBox::setTypingLimit(int characters) {
+    typingLimit_ = characters;
+    InstallValidator(this, characters, &programSetting_);
+}
+
+void TextBox::setText(const QString& text) {
+    programSetting_ = true;
+    QLineEdit::setText(text);
+    programSetting_ = false;
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    QWidget* next = QApplication::focusWidget();
+    if (next && next != this && next->window() == window())
+        emit lostFocus();
+}
+
+void OnOptionClick(QRadioButton* button, std::function<void()> handler) {
+    QObject::connect(button, &QRadioButton::toggled, button,
+                     [handler = std::move(handler)](bool on) {
+                         if (on)
+                             handler();
+                     });
+}
+
+void SetOptionValue(QRadioButton* button, bool value) {
+    if (value) {
+        button->setChecked(true);
+        return;
+    }
+    // A selected button of an exclusive group cannot be cleared directly.
+    const bool exclusive = button->autoExclusive();
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(exclusive);
+}
+
+QSlider* MakeSlider(Qt::Orientation orientation, QWidget* parent) {
+    auto* slider = new QSlider(orientation, parent);
+    slider->setTracking(false);
+    return slider;
+}
+
+KeyPreview::KeyPreview(QWidget* window, std::function<bool(QChar)> handler)
+    : QObject(window), window_(window), handler_(std::move(handler)) {
+    qApp->installEventFilter(this);
+}
+
+KeyPreview::~KeyPreview() {
+    qApp->removeEventFilter(this);
+}
+
+bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != window_)
+        return false;
+    // Qt offers an unused key to each parent in turn; preview only its first
+    // delivery, to the focused control (or the window when none has focus).
+    QWidget* first = QApplication::focusWidget();
+    if (widget != (first && first->window() == window_ ? first : window_))
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = key->text();
+    if (text.size() != 1 || !text[0].isPrint())
+        return false;
+    return handler_(text[0]);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QFont>
+#include <QLineEdit>
+#include <QObject>
+#include <QRadioButton>
+#include <QSlider>
+#include <functional>
+
+namespace toolkit {
+
+// Fonts the windows name may be missing: fontconfig then gives the
+// platform's sans-serif at the same size and weight.
+QFont Font(const QString& family, double points, bool bold);
+
+// A text box whose maximum length binds typing only (the program may put in
+// a longer text, and the user may still delete from it), which refuses
+// characters the list file cannot hold, and whose lostFocus means the focus
+// went to another control of the same window; a window losing activation,
+// such as a message box opening, is no LostFocus. Change is textChanged,
+// which Qt raises for the program's own changes too.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+  public:
+    explicit TextBox(QWidget* parent = nullptr);
+    void setTypingLimit(int characters);  // 0: no limit
+    int typingLimit() const { return typingLimit_; }
+    // The program's own text, which the typing limit does not cut. (Qt runs
+    // the validator on setText too, so it must know who is setting.)
+    void setText(const QString& text);
+
+  signals:
+    void lostFocus();
+
+  protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    int typingLimit_ = 0;
+    bool programSetting_ = false;
+};
+
+// Gives any line edit (an input box's too) the character rule and typing
+// limit of TextBox; only TextBox::setText may exceed the limit.
+void RefuseUnstorable(QLineEdit* edit, int typingLimit = 0);
+
+// Option buttons: Click is raised when a button becomes selected, by the
+// user or by the program, and not when an already selected one is clicked.
+void OnOptionClick(QRadioButton* button, std::function<void()> handler);
+// True selects (and so raises Click); false clears without raising anything.
+void SetOptionValue(QRadioButton* button, bool value);
+
+// Change comes once the value has changed (valueChanged with tracking off);
+// Scroll comes while the thumb is dragged (sliderMoved).
+QSlider* MakeSlider(Qt::Orientation orientation, QWidget* parent);
+
+// Key preview: the window sees each typed character before the focused
+// control. The handler returns true when it used the key.
+class KeyPreview : public QObject {
+  public:
+    KeyPreview(QWidget* window, std::function<bool(QChar)> handler);
+    ~KeyPreview() override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* window_;
+    std::function<bool(QChar)> handler_;
+};
+
+}  // namespace toolkit

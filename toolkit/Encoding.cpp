@@ -1,0 +1,64 @@
+#include "toolkit/Encoding.h"
+
+namespace toolkit {
+
+namespace {
+
+// 0x80..0x9F. The five bytes Windows-1252 leaves undefined map to the C1
+// controls of the same value, so that they survive a load and a save.
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  //
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+int ByteFor(char16_t u) {
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] == u)
+            return 0x80 + i;
+    return -1;
+}
+
+}  // namespace
+
+QString FromBytes(const std::string& bytes) {
+    QString out;
+    out.reserve(static_cast<qsizetype>(bytes.size()));
+    for (char c : bytes) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        out += QChar(b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80] : char16_t(b));
+    }
+    return out;
+}
+
+std::string ToBytes(const QString& text) {
+    std::string out;
+    out.reserve(static_cast<size_t>(text.size()));
+    for (QChar c : text) {
+        const int b = ByteFor(c.unicode());
+        out += static_cast<char>(b < 0 ? '?' : b);
+    }
+    return out;
+}
+
+bool Representable(QChar c) {
+    return ByteFor(c.unicode()) >= 0;
+}
+
+bool Representable(const QString& text) {
+    for (QChar c : text)
+        if (!Representable(c))
+            return false;
+    return true;
+}
+
+QString ForDisplay(const QString& text) {
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return out;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <string>
+
+// The list file and every stored text are Windows-1252 bytes; Qt works in
+// Unicode. The conversion happens here and nowhere else.
+namespace toolkit {
+
+QString FromBytes(const std::string& bytes);
+// Characters Windows-1252 cannot hold become '?'; text boxes refuse them
+// before they get this far.
+std::string ToBytes(const QString& text);
+bool Representable(QChar c);
+bool Representable(const QString& text);
+
+// Message texts use CR LF between lines; Qt's labels want LF alone.
+QString ForDisplay(const QString& text);
+
+}  // namespace toolkit

@@ -1,0 +1,83 @@
+#include "toolkit/Window.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QWidget>
+
+#include "toolkit/Twips.h"
+
+// Resources of a static library must be registered by hand.
+static void InitResources() {
+    Q_INIT_RESOURCE(toolkit);
+}
+
+namespace toolkit {
+
+QIcon AppIcon() {
+    static const QIcon icon = [] {
+        InitResources();
+        QIcon result;
+        QSvgRenderer renderer(QStringLiteral(":/ponderix/ponderix.svg"));
+        if (!renderer.isValid())
+            return result;
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            QPixmap pixmap(size, size);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            renderer.render(&painter);
+            painter.end();
+            result.addPixmap(pixmap);
+        }
+        return result;
+    }();
+    return icon;
+}
+
+void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,
+                      int clientHeightTwips, WindowStyle style) {
+    Qt::WindowFlags flags = (style.dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
+    if (style.minimizeButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    window->setWindowFlags(flags);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(caption);
+    window->setWindowIcon(AppIcon());
+    if (clientWidthTwips > 0)
+        window->setFixedSize(TwipsSize(clientWidthTwips, clientHeightTwips));
+}
+
+void PlaceWindow(QWidget* window, Placement placement) {
+    if (placement != Placement::Centred)
+        return;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = window->size();
+    window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void SetBusy(QWidget* window, bool busy) {
+    if (window)
+        window->setCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor);
+}
+
+bool IsBusy(const QWidget* window) {
+    return window && window->cursor().shape() == Qt::WaitCursor;
+}
+
+BusyPointer::BusyPointer(QWidget* window) : window_(window) {
+    SetBusy(window_, true);
+}
+
+BusyPointer::~BusyPointer() {
+    SetBusy(window_, false);
+}
+
+}  // namespace toolkit

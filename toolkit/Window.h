@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+class QWidget;
+
+namespace toolkit {
+
+// The program's icon, drawn from its SVG at the usual sizes.
+QIcon AppIcon();
+
+enum class Placement { Centred, SystemDefault };
+
+struct WindowStyle {
+    bool minimizeButton = false;
+    Placement placement = Placement::SystemDefault;
+    bool dialog = false;  // a dialog: no task bar entry
+};
+
+// A window with a fixed client area in twips, its caption and the program's
+// icon, discarded when it closes so that each opening starts as designed.
+void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,
+                      int clientHeightTwips, WindowStyle style);
+
+// Call once its size is final, before showing it.
+void PlaceWindow(QWidget* window, Placement placement);
+
+// The busy pointer for as long as the scope lasts; the arrow comes back
+// however the scope ends.
+class BusyPointer {
+  public:
+    explicit BusyPointer(QWidget* window);
+    ~BusyPointer();
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+  private:
+    QWidget* window_;
+};
+
+void SetBusy(QWidget* window, bool busy);
+bool IsBusy(const QWidget* window);
+
+}  // namespace toolkit

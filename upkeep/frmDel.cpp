@@ -1,0 +1,8 @@
+#include "upkeep/Upkeep.h"
+
+namespace upkeep {
+
+// The reset dialog is not built yet.
+void ShowReset(QWidget*) {}
+
+}  // namespace upkeep
