@@ -1,0 +1,239 @@
+#include <QAction>
+
+#include "BoardFixture.h"
+#include "play/BoardLogic.h"
+
+namespace play {
+namespace {
+
+using toolkit::Answer;
+
+TEST_F(BoardTest, WorkedExampleStepByStep) {
+    FillTaught(state.kb);
+    Open();
+    const BoardState& s = state.board;
+    EXPECT_EQ(Caption(1), "Is it alive?");
+    EXPECT_TRUE(Bold(1));
+    EXPECT_EQ(VisibleRows(), 1);
+    EXPECT_EQ(s.PageStart, 1);
+    EXPECT_EQ(s.CurrentRow, 1);
+    EXPECT_EQ(s.CurrentPosition, 1);
+
+    ClickYes(1);
+    EXPECT_EQ(s.AnsweredYes[1], kTrue);
+    EXPECT_EQ(s.CurrentRow, 2);
+    EXPECT_EQ(s.CurrentPosition, 2);
+    EXPECT_EQ(s.CurrentAnswer, "*2");
+    EXPECT_EQ(s.LastBranch, 1);
+    EXPECT_EQ(Caption(2), "Does it bark?");
+    EXPECT_TRUE(Bold(2));
+    EXPECT_FALSE(Bold(1));
+    EXPECT_EQ(VisibleRows(), 2);
+
+    Key('N');
+    EXPECT_TRUE(board->No[2]->isChecked());
+    EXPECT_EQ(s.AnsweredYes[2], kFalse);
+    EXPECT_EQ(s.CurrentRow, 3);
+    EXPECT_EQ(s.CurrentPosition, 2);
+    EXPECT_EQ(s.CurrentAnswer, "a cat");
+    EXPECT_EQ(s.LastBranch, -1);
+    EXPECT_EQ(Caption(3), "Is it a cat? ");
+    EXPECT_TRUE(Bold(3));
+
+    // Changing the first answer while the guess shows.
+    ClickNo(1);
+    EXPECT_EQ(s.AnsweredYes[1], kFalse);
+    EXPECT_EQ(s.CurrentRow, 2);
+    EXPECT_EQ(s.CurrentAnswer, "a house");
+    EXPECT_EQ(s.LastBranch, -1);
+    EXPECT_EQ(Caption(2), "Is it a house? ");
+    EXPECT_TRUE(Bold(2));
+    EXPECT_FALSE(board->Yes[2]->isChecked());
+    EXPECT_FALSE(board->No[2]->isChecked());
+    EXPECT_FALSE(Visible(3));
+
+    // A right guess: the box, then a new game on the same board.
+    boxes.Press(Answer::Ok);
+    ClickYes(2);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "I already know that object.\r\nWhy not try another one.");
+    EXPECT_EQ(boxes.shown[0].title, "Narf");
+    EXPECT_EQ(boxes.shown[0].icon, toolkit::Icon::Warning);
+    EXPECT_EQ(boxes.shown[0].buttons, toolkit::Buttons::Ok);
+    EXPECT_TRUE(board->isVisible());
+    EXPECT_EQ(VisibleRows(), 1);
+    EXPECT_EQ(Caption(1), "Is it alive?");
+    EXPECT_TRUE(Bold(1));
+    EXPECT_FALSE(board->Yes[1]->isChecked() || board->No[1]->isChecked());
+    EXPECT_EQ(s.CurrentRow, 1);
+}
+
+TEST_F(BoardTest, KeysAnswerTheCurrentRowInEitherCase) {
+    const struct {
+        char key;
+        bool answered;
+        bool yes;
+    } cases[] = {{'y', true, true},
+                 {'Y', true, true},
+                 {'n', true, false},
+                 {'N', true, false},
+                 {'x', false, false}};
+    FillTaught(state.kb);
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        board->ResetBoard();
+        Key(c.key);
+        EXPECT_EQ(board->Yes[1]->isChecked(), c.answered && c.yes);
+        EXPECT_EQ(board->No[1]->isChecked(), c.answered && !c.yes);
+        EXPECT_EQ(state.board.CurrentRow, c.answered ? 2 : 1);
+    }
+}
+
+TEST_F(BoardTest, PageTurnsAfterRow22AndPageTwoReplaysPageOne) {
+    FillChain(state.kb, 30);
+    Open();
+    for (int r = 1; r <= 21; ++r)
+        ClickYes(r);
+    EXPECT_EQ(Caption(22), "Q 22?");
+    ClickYes(22);
+    EXPECT_EQ(state.board.PageStart, 23);
+    EXPECT_EQ(state.board.CurrentRow, 1);
+    EXPECT_EQ(Caption(1), "Q 23?");
+    EXPECT_TRUE(Bold(1));
+    EXPECT_EQ(VisibleRows(), 1);
+    EXPECT_FALSE(board->Yes[1]->isChecked());
+
+    Key('y');
+    EXPECT_EQ(state.board.CurrentPosition, 24);
+    EXPECT_EQ(Caption(2), "Q 24?");
+    // No on question 23 replays the 22 answers of page one to reach 23 again.
+    ClickNo(1);
+    EXPECT_EQ(state.board.CurrentPosition, 23);
+    EXPECT_EQ(Caption(2), "Is it object 23? ");
+}
+
+TEST_F(BoardTest, GuessOnRow22IsAGuessAndAnAnswerThereMayLeadToAGuessOnPageTwo) {
+    FillChain(state.kb, 21);  // question 21's yes answer is "the end"
+    Open();
+    for (int r = 1; r <= 21; ++r)
+        ClickYes(r);
+    EXPECT_EQ(Caption(22), "Is it the end? ");
+    boxes.Press(Answer::Ok);
+    ClickYes(22);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(state.board.PageStart, 1);
+    EXPECT_EQ(Caption(1), "Q 1?");
+
+    FillChain(state.kb, 22);
+    board->ResetBoard();
+    for (int r = 1; r <= 21; ++r)
+        ClickYes(r);
+    ClickNo(22);  // question 22, answered no: its object shows on page two
+    EXPECT_EQ(state.board.PageStart, 23);
+    EXPECT_EQ(Caption(1), "Is it object 22? ");
+    EXPECT_EQ(VisibleRows(), 1);
+}
+
+TEST_F(BoardTest, ChangingAnEarlierAnswerClearsAndHidesTheRowsBelow) {
+    FillChain(state.kb, 10);
+    Open();
+    for (int r = 1; r <= 5; ++r)
+        ClickYes(r);
+    EXPECT_EQ(VisibleRows(), 6);
+    ClickNo(2);
+    EXPECT_EQ(VisibleRows(), 3);
+    EXPECT_EQ(Caption(3), "Is it object 2? ");
+    EXPECT_FALSE(board->Yes[3]->isChecked() || board->No[3]->isChecked());
+    EXPECT_TRUE(board->Yes[1]->isChecked());
+    EXPECT_TRUE(Bold(3));
+    EXPECT_FALSE(Bold(2));
+
+    // A click on the answer already selected in an earlier row does nothing.
+    ClickNo(2);
+    ClickYes(1);
+    EXPECT_EQ(VisibleRows(), 3);
+    EXPECT_EQ(state.board.CurrentRow, 3);
+}
+
+TEST_F(BoardTest, EditorWithOneRecordSaysStop) {
+    state.kb.PositionCount = 1;
+    state.kb.Questions[1] = "is it alive";
+    state.kb.YesAnswers[1] = "a dog";
+    state.kb.NoAnswers[1] = "a house";
+    Open();
+    EXPECT_EQ(Caption(1), "Is it alive?");
+    boxes.Press(Answer::Ok);
+    QTest::keyClick(board, Qt::Key_F1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text,
+              "You may only do this option once you have more than one question.");
+    EXPECT_EQ(boxes.shown[0].title, "Stop");
+    EXPECT_EQ(boxes.shown[0].icon, toolkit::Icon::Error);
+}
+
+TEST_F(BoardTest, ExitAndTheCloseBoxEndTheProgram) {
+    FillTaught(state.kb);
+    for (bool viaMenu : {true, false}) {
+        SCOPED_TRACE(viaMenu ? "Exit" : "close box");
+        Open();
+        if (viaMenu)
+            board->mnuExit->trigger();
+        else
+            board->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(board.isNull());
+        EXPECT_FALSE(AnyWindowOpen());
+    }
+}
+
+TEST_F(BoardTest, AGameStopsAtTwoHundredQuestions) {
+    // Two records that refer to each other: the path never reaches an object.
+    state.kb.PositionCount = 2;
+    state.kb.Questions[1] = "One";
+    state.kb.YesAnswers[1] = "*2";
+    state.kb.NoAnswers[1] = "*2";
+    state.kb.Questions[2] = "Two";
+    state.kb.YesAnswers[2] = "*1";
+    state.kb.NoAnswers[2] = "*1";
+    Open();
+    boxes.Press(Answer::Ok);
+    for (int n = 1; n <= 200 && boxes.shown.empty(); ++n)
+        Key('y');
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].icon, toolkit::Icon::Information);
+    EXPECT_NE(boxes.shown[0].text.indexOf("200"), -1);
+    EXPECT_EQ(state.board.PageStart, 1);
+    EXPECT_EQ(Caption(1), "One?");
+}
+
+TEST_F(BoardTest, ReferenceToNoPositionWarnsAndStartsANewGame) {
+    for (const char* reference :
+         {"*0", "*-3", "*3", "*1001", "*40000", "*99999999999", "*", "*abc"}) {
+        SCOPED_TRACE(reference);
+        FillTaught(state.kb);
+        state.kb.NoAnswers[2] = reference;
+        if (!board)
+            Open();
+        board->ResetBoard();
+        boxes.Press(Answer::Ok);
+        ClickYes(1);
+        ClickNo(2);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].icon, toolkit::Icon::Warning);
+        EXPECT_NE(boxes.shown[0].text.indexOf("editor"), -1);
+        EXPECT_EQ(VisibleRows(), 1);
+        EXPECT_EQ(state.board.CurrentRow, 1);
+        boxes.shown.clear();
+    }
+}
+
+TEST(BoardLogic, GuessRowsAreToldByTheirLastTwoCharacters) {
+    EXPECT_TRUE(IsGuessCaption(GuessCaption("A Cat")));
+    EXPECT_EQ(GuessCaption("A Cat"), "Is it A Cat? ");
+    EXPECT_FALSE(IsGuessCaption("Is it red?"));
+    EXPECT_FALSE(IsGuessCaption("?"));
+}
+
+}  // namespace
+}  // namespace play

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <optional>
+
+#include "BoardFixture.h"
+#include "ScriptedBoxes.h"
+#include "TestFiles.h"
+#include "play/StartLogic.h"
+#include "play/frmMain2.h"
+#include "play/frmStart.h"
+#include "toolkit/Settings.h"
+
+namespace play {
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+using toolkit::Answer;
+
+const std::string kResetFile = "Is it alive?\r\na dog\r\na house\r\n";
+
+frmMain2* OpenBoard() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* board = qobject_cast<frmMain2*>(w); board && board->isVisible())
+            return board;
+    return nullptr;
+}
+
+void CloseEverything() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class StartTest : public ::testing::Test {
+  protected:
+    void TearDown() override { CloseEverything(); }
+
+    // Presses START on a fresh start window, answering every box with OK.
+    void PressStart(int boxesExpected) {
+        for (int i = 0; i < boxesExpected; ++i)
+            boxes.Press(Answer::Ok);
+        auto* start = new frmStart(state);
+        start->show();
+        QTest::mouseClick(start->Command1, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(boxes.Exhausted());
+    }
+    QString Stored() { return toolkit::GetSetting("Ponderix", "Settings", "Data", "<missing>"); }
+
+    testing_support::TempWorkDir temp;
+    testing_support::ScriptedBoxes boxes;
+    Module1 state;
+};
+
+TEST_F(StartTest, RunCounterIsCountedStoredAndGreetsOnlyTheFirstRun) {
+    const struct {
+        std::optional<QString> stored;
+        QString after;
+        bool welcome;
+    } cases[] = {
+        {std::nullopt, " 1", true},
+        {"0", " 1", true},
+        {"abc", " 1", true},
+        {" 31999", " 32000", false},
+        {" 32000", " 32000", false},
+        {"-5", "-4", false},
+        {" 99999", " 32000", false},
+        {" 1e9", " 32000", false},
+        {"-99999", "-32768", false},
+        {" 32767", " 32000", false},
+        {"", " 1", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.value_or("<missing>").toStdString());
+        testing_support::TempWorkDir fresh;
+        WriteFile(fresh.path() / "objects.lst", kResetFile);
+        if (c.stored)
+            toolkit::SaveSetting("Ponderix", "Settings", "Data", *c.stored);
+        boxes.shown.clear();
+        PressStart(c.welcome ? 2 : 1);
+        EXPECT_EQ(Stored(), c.after);
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown.front().title == "Welcome", c.welcome);
+        EXPECT_NE(OpenBoard(), nullptr);
+        CloseEverything();
+    }
+}
+
+TEST_F(StartTest, FirstRunGreetsThenTellsTheBoardWhatToDoThenOpensIt) {
+    WriteFile(temp.path() / "objects.lst", kResetFile);
+    PressStart(2);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].text,
+              "Hi!  Since this is the first running of this program, it is really important that "
+              "you please read the Readme file.  Please take the time to open it and read it.");
+    EXPECT_EQ(boxes.shown[0].icon, toolkit::Icon::Warning);
+    EXPECT_EQ(boxes.shown[1].text, "Think of an object.\r\nThen answer the questions that follow.");
+    EXPECT_EQ(boxes.shown[1].title, "Ponderix");
+    EXPECT_EQ(boxes.shown[1].icon, toolkit::Icon::Information);
+    frmMain2* board = OpenBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->Label1[1]->text(), "Is it alive?");
+    EXPECT_EQ(state.kb.PositionCount, 1);
+    // The start window is gone: the board is the only window.
+    int visible = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        visible += w->isVisible();
+    EXPECT_EQ(visible, 1);
+}
+
+TEST_F(StartTest, FirstRunWithoutAListGreetsThenStopsAndEnds) {
+    PressStart(2);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].title, "Welcome");
+    EXPECT_EQ(boxes.shown[1].text, "A required file, Objects.lst, was not found.");
+    EXPECT_EQ(boxes.shown[1].title, "Critical stop");
+    EXPECT_EQ(boxes.shown[1].icon, toolkit::Icon::Error);
+    EXPECT_EQ(Stored(), " 1");
+    EXPECT_FALSE(AnyWindowOpen());
+}
+
+TEST_F(StartTest, RefusedListSaysWhatIsWrongAndWhereThenEndsLeavingItAlone) {
+    const struct {
+        std::string bytes;
+        const char* says;
+    } cases[] = {
+        {"", "line 1"},
+        {kResetFile + "Q\r\nY\r\n", "line 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        toolkit::SaveSetting("Ponderix", "Settings", "Data", " 3");
+        WriteFile(temp.path() / "objects.lst", c.bytes);
+        boxes.shown.clear();
+        PressStart(1);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].title, "Critical stop");
+        EXPECT_EQ(boxes.shown[0].icon, toolkit::Icon::Error);
+        EXPECT_NE(boxes.shown[0].text.indexOf("objects.lst"), -1);
+        EXPECT_NE(boxes.shown[0].text.indexOf(c.says), -1);
+        EXPECT_EQ(ReadFile(temp.path() / "objects.lst"), c.bytes);
+        EXPECT_FALSE(AnyWindowOpen());
+    }
+}
+
+TEST_F(StartTest, StartWindowAsDesigned) {
+    auto* start = new frmStart(state);
+    EXPECT_EQ(start->windowTitle(), "Ponderix, by the Ponderix team, 2026");
+    EXPECT_EQ(start->size(), QSize(348, 213));
+    EXPECT_EQ(start->Command1->geometry(), QRect(96, 156, 151, 49));
+    EXPECT_EQ(start->Command1->text(), "START");
+    EXPECT_EQ(start->Label1->text(), "Ponderix");
+    EXPECT_EQ(start->Label1->width(), 345);
+    EXPECT_TRUE(start->Label1->font().bold());
+    EXPECT_FALSE(start->windowIcon().isNull());
+    // Closing it before START ends the program and touches nothing.
+    start->show();
+    start->close();
+    EXPECT_EQ(Stored(), "<missing>");
+}
+
+}  // namespace
+}  // namespace play
