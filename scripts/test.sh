@@ -1,13 +1,39 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with tests and runs every test.
+# Installs what is missing, then builds and runs every test twice (a normal
+# build and one under AddressSanitizer and UndefinedBehaviorSanitizer),
+# replays the list file fuzzer's corpus and fuzzes the loader for a minute.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/packages.sh"
 jobs="$(nproc)"
+fuzz_seconds="${PONDERIX_FUZZ_SECONDS:-60}"
 
 bash "$root/scripts/deps.sh" "${TEST_PACKAGES[@]}"
-
 export QT_QPA_PLATFORM=offscreen
-cmake -S "$root" -B "$root/build/test" -DPONDERIX_TESTS=ON -DPONDERIX_BENCH=ON >/dev/null
-cmake --build "$root/build/test" -j"$jobs"
-(cd "$root/build/test" && ctest --output-on-failure -j"$jobs")
+cd "$root"
+
+echo "== normal build"
+cmake --preset test >/dev/null
+cmake --build build/test -j"$jobs"
+(cd build/test && ctest --output-on-failure -j"$jobs")
+
+echo "== sanitizer build"
+cmake --preset sanitize >/dev/null
+cmake --build build/sanitize -j"$jobs"
+(
+    cd build/sanitize
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+    ctest --output-on-failure -j"$jobs"
+)
+
+echo "== fuzzing the list file loader"
+cmake --preset fuzz >/dev/null
+cmake --build build/fuzz -j"$jobs"
+fuzzer=build/fuzz/fuzz/list_file_fuzzer
+"$fuzzer" -runs=0 fuzz/corpus fuzz/corpus-large data/objects.lst
+rm -rf build/fuzz/found && mkdir -p build/fuzz/found
+"$fuzzer" -max_total_time="$fuzz_seconds" -max_len=1200000 -print_final_stats=1 \
+    -artifact_prefix=build/fuzz/ build/fuzz/found fuzz/corpus 2>&1 | tail -n 20
+echo "All tests passed."

@@ -1,0 +1,214 @@
+// The list file under real faults: a full disk, a read-only file system, an
+// immutable file and a save killed at random moments. Each must leave the
+// old list or the new one, whole.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "knowledge/ListFile.h"
+#include "knowledge/SafeFile.h"
+
+namespace knowledge {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kOld = "Is it alive?\r\na dog\r\na house\r\n";
+
+KnowledgeBase Large(const std::string& tag) {
+    KnowledgeBase kb;
+    kb.PositionCount = kMaxPositions;
+    for (int p = 1; p <= kMaxPositions; ++p) {
+        kb.Questions[p] = "Question " + std::to_string(p) + " of list " + tag + "?";
+        kb.YesAnswers[p] = "*" + std::to_string(p + 1);
+        kb.NoAnswers[p] = "an object with a name long enough to fill the disk, " + tag;
+    }
+    return kb;
+}
+
+std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Write(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+int Entries(const fs::path& dir) {
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++n;
+    return n;
+}
+
+// What must hold after a save that could not be done.
+std::string CheckOldListKept(const SaveOutcome& out, const fs::path& dir) {
+    if (out.status != SaveStatus::Failed) return "the save did not report its failure";
+    if (out.reason.empty()) return "the failure came without a reason";
+    if (Read(dir / kListFileName) != kOld) return "the old list was changed";
+    if (Entries(dir) != 1) return "a temporary file was left behind";
+    return {};
+}
+
+bool WriteAll(const char* path, const std::string& text) {
+    const int fd = ::open(path, O_WRONLY);
+    if (fd < 0) return false;
+    const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    return ok;
+}
+
+constexpr int kSkipped = 77;
+
+// Runs body in a child process with a private mount namespace, so that a
+// crashed test leaves no mount behind. Body returns "" on success.
+void InPrivateMounts(const std::function<std::string(const fs::path&)>& body) {
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        auto finish = [&](int code, const std::string& message) {
+            (void)!::write(pipeFds[1], message.data(), message.size());
+            ::_exit(code);
+        };
+        const uid_t uid = ::geteuid();
+        const gid_t gid = ::getegid();
+        if (::unshare(CLONE_NEWNS) != 0) {
+            // Not root: a user namespace may still allow private mounts.
+            if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+                finish(kSkipped, std::string("mount namespaces are not allowed here: ") +
+                                     std::strerror(errno));
+            WriteAll("/proc/self/setgroups", "deny");
+            WriteAll("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1");
+            WriteAll("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1");
+        }
+        if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            finish(kSkipped, std::string("cannot make mounts private: ") + std::strerror(errno));
+        char pattern[] = "/tmp/ponderix-mount-XXXXXX";
+        if (!::mkdtemp(pattern)) finish(1, "mkdtemp failed");
+        const fs::path dir = pattern;
+        std::string message;
+        try {
+            message = body(dir);
+        } catch (const std::exception& e) {
+            message = e.what();
+        }
+        ::umount2(pattern, MNT_DETACH);
+        ::rmdir(pattern);
+        finish(message.empty() ? 0 : 1, message);
+    }
+    ::close(pipeFds[1]);
+    std::string message;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, n);
+    ::close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child died: " << message;
+    if (WEXITSTATUS(status) == kSkipped) GTEST_SKIP() << message;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << message;
+}
+
+std::string MountTmpfs(const fs::path& dir, const char* options) {
+    if (::mount("tmpfs", dir.c_str(), "tmpfs", 0, options) != 0)
+        return std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+    return {};
+}
+
+TEST(Faults, FullDiskKeepsTheOldList) {
+    InPrivateMounts([](const fs::path& dir) -> std::string {
+        if (auto error = MountTmpfs(dir, "size=16k"); !error.empty()) return error;
+        Write(dir / kListFileName, kOld);
+        return CheckOldListKept(SaveKnowledgeBase(Large("new"), dir / kListFileName), dir);
+    });
+}
+
+TEST(Faults, ReadOnlyFileSystemKeepsTheOldList) {
+    InPrivateMounts([](const fs::path& dir) -> std::string {
+        if (auto error = MountTmpfs(dir, "size=1m"); !error.empty()) return error;
+        Write(dir / kListFileName, kOld);
+        if (::mount("tmpfs", dir.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            return std::string("cannot remount read-only: ") + std::strerror(errno);
+        return CheckOldListKept(SaveKnowledgeBase(Large("new"), dir / kListFileName), dir);
+    });
+}
+
+TEST(Faults, ImmutableFileKeepsTheOldList) {
+    const fs::path dir = fs::temp_directory_path() / ("ponderix-immutable-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path file = dir / kListFileName;
+    Write(file, kOld);
+    const std::string flag = "chattr %si '" + file.string() + "' 2>/dev/null";
+    if (std::system(("chattr +i '" + file.string() + "' 2>/dev/null").c_str()) != 0) {
+        fs::remove_all(dir);
+        GTEST_SKIP() << "chattr +i needs root and a file system that supports it";
+    }
+    const std::string failure = CheckOldListKept(SaveKnowledgeBase(Large("new"), file), dir);
+    std::system(("chattr -i '" + file.string() + "' 2>/dev/null").c_str());
+    fs::remove_all(dir);
+    EXPECT_EQ(failure, "");
+}
+
+TEST(Faults, KilledSavesLeaveTheOldListOrTheNewOneWhole) {
+    const fs::path dir = fs::temp_directory_path() / ("ponderix-kill-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / kListFileName;
+    const KnowledgeBase a = Large("A");
+    const KnowledgeBase b = Large("B");
+    const std::string bytesA = SerializeKnowledgeBase(a);
+    const std::string bytesB = SerializeKnowledgeBase(b);
+    Write(file, bytesA);
+
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> delay(0, 4000);
+    constexpr int kKills = 200;
+    int survived = 0;
+    for (int i = 0; i < kKills; ++i) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (bool toB = true;; toB = !toB) (void)SaveKnowledgeBase(toB ? b : a, file);
+        }
+        ::usleep(delay(random));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+
+        KnowledgeBase loaded;
+        const std::string bytes = Read(file);
+        ASSERT_TRUE(bytes == bytesA || bytes == bytesB) << "a cut file after kill " << i;
+        ASSERT_TRUE(LoadKnowledgeBase(loaded, file).ok());
+        ASSERT_TRUE(loaded == a || loaded == b);
+        ++survived;
+    }
+    int stale = Entries(dir) - 1;
+    RecordProperty("kills_survived", survived);
+    RecordProperty("stale_temporary_files", stale);
+
+    // Temporaries left by killed saves change nothing for the next save and load.
+    ASSERT_TRUE(SaveKnowledgeBase(b, file).saved());
+    KnowledgeBase loaded;
+    ASSERT_TRUE(LoadKnowledgeBase(loaded, file).ok());
+    EXPECT_TRUE(loaded == b);
+    EXPECT_EQ(Read(file), bytesB);
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace knowledge
