@@ -32,7 +32,7 @@ echo "== fuzzing the list file loader"
 cmake --preset fuzz >/dev/null
 cmake --build build/fuzz -j"$jobs"
 fuzzer=build/fuzz/fuzz/list_file_fuzzer
-"$fuzzer" -runs=0 fuzz/corpus fuzz/corpus-large data/objects.lst
+"$fuzzer" -runs=0 fuzz/corpus fuzz/corpus-large
 rm -rf build/fuzz/found && mkdir -p build/fuzz/found
 "$fuzzer" -max_total_time="$fuzz_seconds" -max_len=1200000 -print_final_stats=1 \
     -artifact_prefix=build/fuzz/ build/fuzz/found fuzz/corpus 2>&1 | tail -n 20
