@@ -35,5 +35,6 @@ fuzzer=build/fuzz/fuzz/list_file_fuzzer
 "$fuzzer" -runs=0 fuzz/corpus fuzz/corpus-large
 rm -rf build/fuzz/found && mkdir -p build/fuzz/found
 "$fuzzer" -max_total_time="$fuzz_seconds" -max_len=1200000 -print_final_stats=1 \
-    -artifact_prefix=build/fuzz/ build/fuzz/found fuzz/corpus 2>&1 | tail -n 20
+    -artifact_prefix=build/fuzz/ build/fuzz/found fuzz/corpus 2>&1 |
+    awk '!/^"/ && !/dictionary/'  # leave out the suggested dictionary
 echo "All tests passed."
