@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game in Release and starts it in the per-user play folder,
-# seeded with the starter list the first time.
+# Builds the game in Release and starts it, through its launcher, in the
+# per-user play folder, seeded with the starter list the first time.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/packages.sh"
@@ -14,10 +14,5 @@ bash "$root/scripts/deps.sh" "${BUILD_PACKAGES[@]}"
 cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build/release" -j"$(nproc)" --target ponderix >/dev/null
 
-folder="${XDG_DATA_HOME:-$HOME/.local/share}/Ponderix"
-mkdir -p "$folder"
-if [ ! -e "$folder/objects.lst" ]; then
-    cp "$root/data/objects.lst" "$folder/objects.lst"
-fi
-cd "$folder"
+# The same launcher as the installed command: it seeds the play folder.
 exec "$root/build/release/app/ponderix"
