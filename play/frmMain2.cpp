@@ -100,7 +100,11 @@ void frmMain2::Render() {
         const RowView& row = view_.rows[r];
         toolkit::SetOptionValue(Yes[r], row.yes);
         toolkit::SetOptionValue(No[r], row.no);
-        Label1[r]->setText(toolkit::FromBytes(row.caption));
+        const QString caption = toolkit::FromBytes(row.caption);
+        Label1[r]->setText(caption);
+        // A screen reader names each answer by the question it answers.
+        Yes[r]->setAccessibleName(QStringLiteral("Yes: ") + caption);
+        No[r]->setAccessibleName(QStringLiteral("No: ") + caption);
         QFont font = Label1[r]->font();
         font.setBold(row.bold);
         Label1[r]->setFont(font);

@@ -1,0 +1,154 @@
+#!/usr/bin/python3
+"""Plays the two-record list to a right guess as a screen reader user would:
+every step through the accessibility tree (AT-SPI), never the mouse.
+
+Run inside a display and a D-Bus session:
+    xvfb-run -a dbus-run-session -- /usr/bin/python3 play_by_atspi.py LAUNCHER
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+TWO_RECORDS = b"Is it alive?\r\n*2\r\na house\r\nDoes it bark\r\na dog\r\na cat\r\n"
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def walk(node):
+    try:
+        yield node
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                yield from walk(child)
+    except Exception:  # a window closing while it is read
+        return
+
+
+def showing(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def find(app, role, name, timeout=10.0):
+    """The first showing node of role whose name is name."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        for node in walk(app):
+            try:
+                if node.getRoleName() == role and node.name == name and showing(node):
+                    return node
+            except Exception:
+                continue
+        time.sleep(0.1)
+    names = sorted({f"{n.getRoleName()}:{n.name}" for n in walk(app) if showing(n)})
+    fail(f"no {role} named {name!r}; showing: {names}")
+
+
+def names_of(app, role):
+    return sorted(n.name for n in walk(app) if n.getRoleName() == role and showing(n))
+
+
+def texts_showing(app):
+    out = []
+    for node in walk(app):
+        if node.getRoleName() == "label" and showing(node):
+            out.append(node.name)
+    return out
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "Toggle", "press", "toggle", "click"):
+            try:
+                action.doAction(i)
+            except Exception as error:
+                # A press that opens a modal message box answers only once
+                # the box has closed; what it did is checked from the tree.
+                if "reply" not in str(error):
+                    raise
+            return
+    fail(f"{node.name!r} offers no press action")
+
+
+def find_app(process, timeout=20.0):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        if process.poll() is not None:
+            fail("the game ended before it could be reached")
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            try:
+                if app is not None and app.get_process_id() == process.pid:
+                    return app
+            except Exception:
+                continue
+        time.sleep(0.2)
+    fail("the game never appeared on the accessibility bus")
+
+
+def main():
+    pyatspi.setTimeout(1500, 15000)
+    launcher = os.path.abspath(sys.argv[1])
+    with tempfile.TemporaryDirectory() as home:
+        play = os.path.join(home, "data", "Ponderix")
+        os.makedirs(play)
+        with open(os.path.join(play, "objects.lst"), "wb") as f:
+            f.write(TWO_RECORDS)
+        config = os.path.join(home, "config", "Ponderix")
+        os.makedirs(config)
+        with open(os.path.join(config, "Ponderix.conf"), "w") as f:
+            f.write('[Settings]\nData=" 4"\n')  # not a first run: no welcome
+        env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
+                   XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        env.pop("QT_QPA_PLATFORM", None)
+        game = subprocess.Popen([launcher], env=env)
+        try:
+            app = find_app(game)
+            press(find(app, "push button", "START"))
+            find(app, "label", "Think of an object.\nThen answer the questions that follow.")
+            press(find(app, "push button", "OK"))
+
+            press(find(app, "radio button", "Yes: Is it alive?"))
+            find(app, "radio button", "No: Does it bark?")
+            press(find(app, "radio button", "No: Does it bark?"))
+            find(app, "radio button", "Yes: Is it a cat? ")
+            shown = names_of(app, "radio button")
+            expected = sorted(f"{answer}: {q}" for answer in ("Yes", "No")
+                              for q in ("Is it alive?", "Does it bark?", "Is it a cat? "))
+            if shown != expected:
+                fail(f"the board offers {shown}, not {expected}")
+
+            press(find(app, "radio button", "Yes: Is it a cat? "))
+            find(app, "label", "I already know that object.\nWhy not try another one.")
+            press(find(app, "push button", "OK"))
+
+            # A new game: only the first question is offered again.
+            find(app, "radio button", "Yes: Is it alive?")
+            time.sleep(0.3)
+            shown = names_of(app, "radio button")
+            if shown != ["No: Is it alive?", "Yes: Is it alive?"]:
+                fail(f"after the right guess the board offers {shown}")
+            print("PASS: a whole game played through the accessibility tree")
+        finally:
+            game.terminate()
+            try:
+                game.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                game.kill()
+
+
+if __name__ == "__main__":
+    main()
