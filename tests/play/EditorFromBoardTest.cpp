@@ -1,0 +1,48 @@
+#include <QPushButton>
+#include <QTimer>
+
+#include "BoardFixture.h"
+#include "knowledge/ListFile.h"
+#include "upkeep/frmView.h"
+
+namespace play {
+namespace {
+
+using toolkit::Answer;
+
+TEST_F(BoardTest, EditorFromF1LeavesTheRowsAndItsEditsShowInLaterSteps) {
+    FillTaught(state.kb);
+    Open();
+    ClickYes(1);
+    ASSERT_EQ(Caption(2), "Does it bark?");
+
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* view = qobject_cast<upkeep::frmView*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(view);
+        opened = view->parentWidget() == board;
+        boxes.Type("does it purr").Press(Answer::Ok);
+        QTest::mouseClick(view->Command7, Qt::LeftButton);
+        QTest::mouseClick(view->Command4, Qt::LeftButton);
+        QTest::mouseClick(view->Command1, Qt::LeftButton);
+    });
+    QTest::keyClick(board, Qt::Key_F1);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(boxes.Exhausted());
+    EXPECT_EQ(state.kb.Questions[2], "does it purr");
+
+    // The game in progress is not redrawn.
+    EXPECT_EQ(Caption(1), "Is it alive?");
+    EXPECT_EQ(Caption(2), "Does it bark?");
+    EXPECT_TRUE(board->Yes[1]->isChecked());
+    EXPECT_EQ(VisibleRows(), 2);
+    // Its next step reads the edited tables.
+    ClickNo(1);
+    ClickYes(1);
+    EXPECT_EQ(Caption(2), "Does it purr?");
+    EXPECT_EQ(testing_support::ReadFile(temp.path() / "objects.lst"),
+              knowledge::SerializeKnowledgeBase(state.kb));
+}
+
+}  // namespace
+}  // namespace play

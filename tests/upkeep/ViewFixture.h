@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <string>
+
+#include "ScriptedBoxes.h"
+#include "TestFiles.h"
+#include "knowledge/KnowledgeBase.h"
+#include "upkeep/frmView.h"
+
+namespace upkeep {
+
+// A chain: position p asks "q p", yes leads on to p + 1, no to "object p";
+// the last yes answer is the object "the end".
+inline void FillChain(knowledge::KnowledgeBase& kb, int length) {
+    kb.PositionCount = static_cast<std::int16_t>(length);
+    for (int p = 1; p <= length; ++p) {
+        kb.Questions[p] = "q " + std::to_string(p);
+        kb.YesAnswers[p] = p < length ? "*" + std::to_string(p + 1) : "the end";
+        kb.NoAnswers[p] = "object " + std::to_string(p);
+    }
+}
+
+// The editor shown modeless, so that a test can drive it; every box is
+// answered from the script.
+class ViewTest : public ::testing::Test {
+  protected:
+    void Open() {
+        view = new frmView(nullptr, kb);
+        view->show();
+        QApplication::setActiveWindow(view);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    }
+    // The window is discarded without closing, so that no Unload runs.
+    void TearDown() override {
+        delete view.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(boxes.Exhausted());
+    }
+
+    static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Where the slider's Change takes the window, as a key or a click would.
+    void SlideTo(int position) { view->Slider1->setValue(position); }
+
+    static std::string Text(const QLabel* label) { return label->text().toStdString(); }
+    static std::string Text(const QPushButton* button) { return button->text().toStdString(); }
+
+    testing_support::TempWorkDir temp;
+    testing_support::ScriptedBoxes boxes;
+    knowledge::KnowledgeBase kb;
+    QPointer<frmView> view;
+};
+
+}  // namespace upkeep

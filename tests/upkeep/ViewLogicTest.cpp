@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "knowledge/KnowledgeBase.h"
+#include "upkeep/ViewLogic.h"
+
+namespace upkeep {
+namespace {
+
+TEST(ViewLogic, AnswerCaptionsShowObjectsInSentenceCaseAndReferencesUnrounded) {
+    const struct {
+        const char* answer;
+        const char* caption;
+    } cases[] = {
+        {"a HOUSE", "A house"},
+        {"", ""},
+        {"x", "X"},
+        {"*2", "Position no. 2"},
+        {"* 07", "Position no. 7"},
+        {"*2.6", "Position no. 2.6"},
+        {"*", "Position no. 0"},
+        {"*abc", "Position no. 0"},
+        {"*12abc", "Position no. 12"},
+        {"*-3", "Position no. -3"},
+        {"*99999999999", "Position no. 99999999999"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AnswerCaption(c.answer), c.caption) << c.answer;
+}
+
+TEST(ViewLogic, TypedPositionsAreReadWholeAndComparedBeforeRounding) {
+    const struct {
+        const char* entry;
+        TypedPositionKind kind;
+        int position;
+    } cases[] = {
+        {"+2", TypedPositionKind::Go, 2},          {"1e1", TypedPositionKind::Go, 10},
+        {"0.5", TypedPositionKind::OutOfRange, 0}, {"10.4", TypedPositionKind::OutOfRange, 0},
+        {"-1", TypedPositionKind::OutOfRange, 0},  {"1e999", TypedPositionKind::OutOfRange, 0},
+        {"*3", TypedPositionKind::NotANumber, 0},  {"", TypedPositionKind::Nothing, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const TypedPosition typed = ReadTypedPosition(c.entry, 10);
+        EXPECT_EQ(typed.kind, c.kind);
+        if (c.kind == TypedPositionKind::Go) {
+            EXPECT_EQ(typed.position, c.position);
+        }
+    }
+}
+
+TEST(ViewLogic, TheSearchReadsNoAnswersOfOneCharacterOrNone) {
+    knowledge::KnowledgeBase kb;
+    kb.PositionCount = 3;
+    kb.YesAnswers[1] = "";
+    kb.NoAnswers[1] = "*";
+    kb.YesAnswers[2] = "a";
+    EXPECT_EQ(FindParentPosition(kb, 3), 0);
+    // Only records held are searched.
+    EXPECT_EQ(FindParentPosition(kb, 4), 0);
+    EXPECT_EQ(FindParentPosition(kb, 0), 0);
+}
+
+}  // namespace
+}  // namespace upkeep
