@@ -11,6 +11,10 @@ namespace toolkit {
 
 QFont Font(const QString& family, double points, bool bold) {
     QFont font(family);
+    // The windows were laid out for narrow fonts of Arial's widths; the
+    // common Linux default sans-serif is wider and would clip captions.
+    font.setFamilies({family, QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);

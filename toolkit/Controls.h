@@ -9,8 +9,8 @@
 
 namespace toolkit {
 
-// Fonts the windows name may be missing: fontconfig then gives the
-// platform's sans-serif at the same size and weight.
+// Fonts the windows name may be missing: then a sans-serif of Arial's
+// widths, or at last the platform's sans-serif, at the same size and weight.
 QFont Font(const QString& family, double points, bool bold);
 
 // A text box whose maximum length binds typing only (the program may put in
