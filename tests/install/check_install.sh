@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Installs into a temporary prefix and checks that every file lands where the
+# desktop conventions put it, that the desktop entry and the metainfo
+# validate, that the installed command seeds the play folder and starts the
+# game there, and that the Debian package holds the same files.
+set -euo pipefail
+source_dir="$1"
+build_dir="$2"
+app_id=org.ponderix.ponderix
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix="$work/prefix"
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+for file in \
+    bin/ponderix \
+    libexec/ponderix/ponderix-game \
+    share/ponderix/objects.lst \
+    share/applications/$app_id.desktop \
+    share/metainfo/$app_id.metainfo.xml \
+    share/icons/hicolor/scalable/apps/$app_id.svg; do
+    [ -f "$prefix/$file" ] || fail "$file was not installed"
+done
+[ -x "$prefix/bin/ponderix" ] || fail "the ponderix command is not executable"
+cmp -s "$prefix/share/ponderix/objects.lst" "$source_dir/data/objects.lst" ||
+    fail "the installed starter list differs from data/objects.lst"
+
+desktop-file-validate "$prefix/share/applications/$app_id.desktop"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$app_id.metainfo.xml" >/dev/null ||
+    appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml"
+grep -q '^Exec=ponderix$' "$prefix/share/applications/$app_id.desktop" ||
+    fail "the desktop entry does not run the ponderix command"
+grep -q "^Icon=$app_id$" "$prefix/share/applications/$app_id.desktop" ||
+    fail "the desktop entry does not name the icon by the application id"
+
+# Without a display: one clear line and a failure, not a Qt crash.
+if message="$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" "$prefix/bin/ponderix" 2>&1)"; then
+    fail "the command succeeded without a display"
+fi
+[ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || fail "more than one line without a display: $message"
+
+# With a display (offscreen here) it seeds the play folder, runs there, and
+# leaves an existing list alone.
+data="$work/data"
+status=0
+HOME="$work/home" XDG_DATA_HOME="$data" XDG_CONFIG_HOME="$work/config" DISPLAY=:none \
+    QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/ponderix" >/dev/null 2>&1 || status=$?
+[ "$status" -eq 124 ] || fail "the game did not keep running (status $status)"
+cmp -s "$data/Ponderix/objects.lst" "$source_dir/data/objects.lst" ||
+    fail "the play folder was not seeded with the starter list"
+printf 'Is it alive?\r\na dog\r\na house\r\n' >"$data/Ponderix/objects.lst"
+HOME="$work/home" XDG_DATA_HOME="$data" XDG_CONFIG_HOME="$work/config" DISPLAY=:none \
+    QT_QPA_PLATFORM=offscreen timeout 2 "$prefix/bin/ponderix" >/dev/null 2>&1 || true
+[ "$(wc -c <"$data/Ponderix/objects.lst")" -eq 30 ] || fail "the launcher replaced an existing list"
+
+# The Debian package: section games, dependencies from shlibdeps, the files.
+(cd "$build_dir" && cpack -G DEB -B "$work/package" >/dev/null)
+deb="$(ls "$work"/package/*.deb)"
+dpkg-deb -f "$deb" Section | grep -qx games || fail "the package is not in section games"
+depends="$(dpkg-deb -f "$deb" Depends)"
+case "$depends" in *libqt6widgets6*) ;; *) fail "shlibdeps found no Qt dependency: $depends" ;; esac
+contents="$(dpkg-deb -c "$deb")"
+for file in ./usr/bin/ponderix ./usr/libexec/ponderix/ponderix-game \
+    ./usr/share/applications/$app_id.desktop ./usr/share/metainfo/$app_id.metainfo.xml \
+    ./usr/share/icons/hicolor/scalable/apps/$app_id.svg ./usr/share/ponderix/objects.lst; do
+    grep -q " $file\$" <<<"$contents" || fail "the package lacks $file"
+done
+echo "install and package checks passed"
