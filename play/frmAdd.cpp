@@ -1,8 +1,202 @@
 #include "play/frmAdd.h"
 
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+#include "knowledge/ListFile.h"
+#include "knowledge/TextHelpers.h"
+#include "play/TeachLogic.h"
+#include "play/frmMain2.h"
+#include "toolkit/Boxes.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Encoding.h"
+#include "toolkit/Twips.h"
+#include "toolkit/Window.h"
+
 namespace play {
 
-// The teaching dialog is not built yet; a wrong guess ends the game.
-void ShowTeaching(Module1&) {}
+using toolkit::Answer;
+using toolkit::Buttons;
+using toolkit::FromBytes;
+using toolkit::Icon;
+using toolkit::ToBytes;
+using toolkit::TwipsRect;
+
+namespace {
+
+QLabel* MakeLabel(const char* name, const QString& caption, QRect place, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(place);
+    return label;
+}
+
+toolkit::TextBox* MakeTextBox(const char* name, int typingLimit, QRect place, QWidget* parent) {
+    auto* box = new toolkit::TextBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setTypingLimit(typingLimit);
+    box->setGeometry(place);
+    return box;
+}
+
+QPushButton* MakeButton(const char* name, const char* caption, QRect place, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    // No default button: in a dialog Qt would otherwise make a focused (or
+    // the first) button the one that Enter presses from the text boxes.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+}  // namespace
+
+void ShowTeaching(Module1& state) {
+    (new frmAdd(state))->show();
+}
+
+frmAdd::frmAdd(Module1& state) : state_(state) {
+    setObjectName(QStringLiteral("frmAdd"));
+    toolkit::SetupFixedWindow(
+        this, QString::fromLatin1(kTeachCaption), 7050, 3150,
+        {.minimizeButton = true, .placement = toolkit::Placement::SystemDefault, .dialog = true});
+    setFont(toolkit::Font(QStringLiteral("MS Sans Serif"), 8.25, false));
+
+    Label1 =
+        MakeLabel("Label1", QString::fromLatin1(kObjectLabel), TwipsRect(90, 90, 4875, 195), this);
+    Text1 = MakeTextBox("Text1", kObjectTypingLimit, TwipsRect(90, 360, 6855, 285), this);
+
+    Label4 =
+        MakeLabel("Label4", QString::fromLatin1(kObjectNote), TwipsRect(90, 720, 6675, 465), this);
+    Label4->setWordWrap(true);
+    Label4->setFont(toolkit::Font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    QPalette red = Label4->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    Label4->setPalette(red);
+
+    Label2 = MakeLabel("Label2", QString::fromLatin1(kQuestionPrompt),
+                       TwipsRect(90, 1350, 6855, 465), this);
+    Label2->setWordWrap(true);
+    Label2->setEnabled(false);
+
+    Text2 = MakeTextBox("Text2", kQuestionTypingLimit, TwipsRect(90, 1890, 6855, 285), this);
+    Text2->setEnabled(false);
+
+    Command1 = MakeButton("Command1", kAddCaption, TwipsRect(2250, 2610, 1095, 375), this);
+    Command1->setEnabled(false);
+    Command2 = MakeButton("Command2", kExitCaption, TwipsRect(3420, 2610, 1005, 375), this);
+
+    setTabOrder(Text1, Text2);
+    setTabOrder(Text2, Command1);
+    setTabOrder(Command1, Command2);
+    Text1->setFocus();
+
+    connect(Text1, &QLineEdit::textChanged, this, &frmAdd::Text1_Change);
+    connect(Text2, &QLineEdit::textChanged, this, &frmAdd::Text2_Change);
+    connect(Text1, &toolkit::TextBox::lostFocus, this, &frmAdd::Text1_LostFocus);
+    connect(Text2, &toolkit::TextBox::lostFocus, this, &frmAdd::Text2_LostFocus);
+    connect(Command1, &QPushButton::clicked, this, &frmAdd::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+
+    toolkit::PlaceWindow(this, toolkit::Placement::SystemDefault);
+}
+
+void frmAdd::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Command2->click();
+        return;
+    }
+    // Enter presses the button that has the focus, and nothing else.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled())
+            button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmAdd::Text1_Change() {
+    const bool present = !Text1->text().isEmpty();
+    Label2->setEnabled(present);
+    Label2->setText(FromBytes(QuestionPrompt(ToBytes(Text1->text()), state_.board.CurrentAnswer)));
+    Text2->setEnabled(present);
+}
+
+void frmAdd::Text2_Change() {
+    Command1->setEnabled(!Text2->text().isEmpty());
+}
+
+bool frmAdd::Tidy(toolkit::TextBox* box) {
+    const QString text = box->text();
+    if (text.isEmpty())
+        return false;
+    const QString stripped = FromBytes(knowledge::Trim(ToBytes(text)));
+    if (stripped != text)
+        box->setText(stripped);
+    return true;
+}
+
+void frmAdd::Text1_LostFocus() {
+    if (!Tidy(Text1))
+        return;
+    const std::string entry = ToBytes(Text1->text());
+    if (InAcceptedForm(entry))
+        return;
+    const std::string recommended = RecommendedText(entry);
+    if (toolkit::MsgBox(this, FromBytes(ChangeEntryText(entry, recommended)), Icon::Warning,
+                        Buttons::YesNo, QString::fromLatin1(kChangeEntryTitle)) == Answer::Yes)
+        Text1->setText(FromBytes(recommended));
+}
+
+void frmAdd::Text2_LostFocus() {
+    Tidy(Text2);
+}
+
+void frmAdd::Command1_Click() {
+    if (TablesFull(state_.kb)) {
+        toolkit::MsgBox(this, FromBytes(TablesFullText()), Icon::Information, Buttons::Ok,
+                        QString::fromLatin1(kReportTitle));
+        return;
+    }
+    if (ObjectRefused(ToBytes(Text1->text()))) {
+        toolkit::MsgBox(this, FromBytes(ObjectRefusedText()), Icon::Warning, Buttons::Ok,
+                        QString::fromLatin1(kTryAgainTitle));
+        return;
+    }
+
+    // Setting the box runs its Change: a question of "?" alone disables Add.
+    const std::string typed = ToBytes(Text2->text());
+    if (EndsWithQuestionMark(typed))
+        Text2->setText(FromBytes(WithoutQuestionMark(typed)));
+
+    const std::string question = ToBytes(Text2->text());
+    const std::string object = ToBytes(Text1->text());
+    const Answer answer =
+        toolkit::MsgBox(this, FromBytes(Step2Text(question, object)), Icon::Question,
+                        Buttons::YesNoCancel, QString::fromLatin1(kStep2Title));
+    if (answer == Answer::Cancel)
+        return;
+
+    BoardState& board = state_.board;
+    Splice(state_.kb, board.CurrentPosition, board.LastBranch, answer == Answer::Yes, question,
+           object);
+
+    const knowledge::SaveOutcome saved = knowledge::SaveKnowledgeBase(state_.kb);
+    if (saved.status == knowledge::SaveStatus::Failed)
+        toolkit::MsgBox(this, FromBytes(SaveFailedText(saved.reason)), Icon::Error, Buttons::Ok,
+                        QString::fromLatin1(kReportTitle));
+    else if (saved.status == knowledge::SaveStatus::SavedNotDurable)
+        toolkit::MsgBox(this, FromBytes(SavedNotDurableText(saved.reason)), Icon::Warning,
+                        Buttons::Ok, QString::fromLatin1(kReportTitle));
+
+    (new frmMain2(state_))->show();
+    close();
+}
 
 }  // namespace play

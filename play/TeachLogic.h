@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "knowledge/KnowledgeBase.h"
+
+// The teaching dialog's decisions, on plain Windows-1252 text: the prompt,
+// the article test and its recommendation, the shown question, the texts of
+// its boxes and the splice of the new record. frmAdd only wires them up.
+namespace play {
+
+inline constexpr const char* kTeachCaption = "Add item";
+inline constexpr const char* kObjectLabel = "What was the object?";
+inline constexpr const char* kObjectNote =
+    "Note: type the object in the form 'a ......' or 'an ........', or make it a plural.  "
+    "E.G. 'a cow', 'an umbrella', or 'grass'.  Not: 'cow', or 'umbrella'.";
+inline constexpr const char* kQuestionPrompt = "Please type in a question.";
+inline constexpr const char* kAddCaption = "Add";
+inline constexpr const char* kExitCaption = "Exit";
+
+// Typing limits of the object box and the question box.
+inline constexpr int kObjectTypingLimit = 60;
+inline constexpr int kQuestionTypingLimit = 75;
+
+inline constexpr const char* kChangeEntryTitle = "Change entry";
+inline constexpr const char* kStep2Title = "Add - Step 2";
+inline constexpr const char* kTryAgainTitle = "Try again";
+inline constexpr const char* kReportTitle = "Ponderix";
+
+// The prompt above the question box for what the object box holds now.
+std::string QuestionPrompt(const std::string& object, const std::string& guessed);
+
+// True when the stripped entry has an article in front or ends in "s".
+bool InAcceptedForm(const std::string& entry);
+// "an " before a vowel, "a " otherwise; the entry keeps its case.
+std::string RecommendedText(const std::string& entry);
+std::string ChangeEntryText(const std::string& entry, const std::string& recommended);
+
+// Add takes one trailing "?" off the question box.
+bool EndsWithQuestionMark(const std::string& question);
+std::string WithoutQuestionMark(const std::string& question);
+
+enum class ReferenceWord { It, Them, None };
+ReferenceWord FindReferenceWord(const std::string& question);
+// The question as the player is asked it about the new object.
+std::string ShownQuestion(const std::string& question, const std::string& object);
+std::string Step2Text(const std::string& question, const std::string& object);
+
+bool TablesFull(const knowledge::KnowledgeBase& kb);
+std::string TablesFullText();
+
+// A leading "*" would make the object a position reference.
+bool ObjectRefused(const std::string& object);
+std::string ObjectRefusedText();
+
+std::string SaveFailedText(const std::string& reason);
+std::string SavedNotDurableText(const std::string& reason);
+
+// Puts the new question in place of the wrongly guessed answer of
+// currentPosition (its yes answer for lastBranch 1, else its no answer):
+// the new record's answers lead to the object and to the guessed one, the
+// object on the side the player answered. False, with nothing changed, when
+// the tables have no room.
+bool Splice(knowledge::KnowledgeBase& kb, std::int16_t currentPosition, std::int16_t lastBranch,
+            bool answeredYes, const std::string& question, const std::string& object);
+
+}  // namespace play
