@@ -1,8 +1,90 @@
+#include "upkeep/Form1.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStringList>
+
+#include "toolkit/Controls.h"
+#include "toolkit/Encoding.h"
+#include "toolkit/Twips.h"
+#include "toolkit/Window.h"
+#include "upkeep/ListsLogic.h"
 #include "upkeep/Upkeep.h"
 
 namespace upkeep {
 
-// The lists window is not built yet.
-void ShowLists(const knowledge::KnowledgeBase&) {}
+using toolkit::TwipsRect;
+
+Form1::Form1(const knowledge::KnowledgeBase& kb) : kb_(kb) {
+    setObjectName(QStringLiteral("Form1"));
+    toolkit::SetupFixedWindow(this, QString::fromLatin1(kListsCaption), 7650, 4755,
+                              {.placement = toolkit::Placement::SystemDefault});
+    setFont(toolkit::Font(QStringLiteral("MS Sans Serif"), 8.25, false));
+
+    Label1 = new QLabel(QString::fromLatin1(kListsLabel), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(TwipsRect(90, 90, 7485, 195));
+
+    Option1 = new QRadioButton(QString::fromLatin1(kQuestionsOption), this);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option1->setGeometry(TwipsRect(90, 360, 1635, 195));
+    Option2 = new QRadioButton(QString::fromLatin1(kObjectsOption), this);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option2->setGeometry(TwipsRect(90, 630, 1725, 195));
+
+    List = new QListWidget(this);
+    List->setObjectName(QStringLiteral("List"));
+    List->setGeometry(TwipsRect(0, 900, 7665, 3765));
+
+    setTabOrder(List, Option1);
+    setTabOrder(Option1, Option2);
+    List->setFocus();
+
+    toolkit::OnOptionClick(Option1, [this] { Option1_Click(); });
+    toolkit::OnOptionClick(Option2, [this] { Option2_Click(); });
+
+    Form_Load();
+    toolkit::PlaceWindow(this, toolkit::Placement::SystemDefault);
+}
+
+void Form1::Form_Load() {
+    toolkit::SetBusy(this, false);
+    toolkit::SetOptionValue(Option1, true);
+}
+
+void Form1::Option1_Click() {
+    toolkit::BusyPointer busy(this);
+    Fill(QuestionItems(kb_));
+}
+
+void Form1::Option2_Click() {
+    toolkit::BusyPointer busy(this);
+    Fill(ObjectItems(kb_));
+}
+
+// The list box keeps its items in reading order itself; Qt's own sorting
+// would compare code points.
+void Form1::Fill(std::vector<std::string> items) {
+    List->clear();
+    QStringList texts;
+    for (const std::string& item : SortedForReading(std::move(items)))
+        texts.append(toolkit::FromBytes(item));
+    List->addItems(texts);
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ShowLists(const knowledge::KnowledgeBase& kb) {
+    auto* window = new Form1(kb);
+    window->exec();  // deletes the window once it has closed
+}
 
 }  // namespace upkeep

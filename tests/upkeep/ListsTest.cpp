@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QLocale>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "Modal.h"
+#include "ScriptedBoxes.h"
+#include "knowledge/KnowledgeBase.h"
+#include "toolkit/Encoding.h"
+#include "toolkit/Window.h"
+#include "upkeep/Form1.h"
+#include "upkeep/ListsLogic.h"
+#include "upkeep/Upkeep.h"
+
+namespace upkeep {
+namespace {
+
+using Items = std::vector<std::string>;
+
+// Every rule for leaving an entry out, with its near misses beside it.
+knowledge::KnowledgeBase Fixture() {
+    knowledge::KnowledgeBase kb;
+    kb.PositionCount = 6;
+    kb.Questions[1] = "is it big";
+    kb.YesAnswers[1] = "*2";
+    kb.NoAnswers[1] = "Deleted";
+    kb.Questions[2] = "DOES IT BARK?";
+    kb.YesAnswers[2] = "a DOG";
+    kb.NoAnswers[2] = "DELETED";
+    kb.Questions[3] = "";
+    kb.YesAnswers[3] = "deleted";
+    kb.NoAnswers[3] = "";
+    kb.Questions[4] = "DELETED";
+    kb.YesAnswers[4] = "a house";
+    kb.NoAnswers[4] = "*5";
+    kb.Questions[5] = "Deleted";
+    kb.YesAnswers[5] = "zebra";
+    kb.NoAnswers[5] = "a house";
+    // Windows-1252 "éclair": the platform's collation puts it among the E's.
+    kb.Questions[6] = "can you eat it";
+    kb.YesAnswers[6] =
+        "\xE9"
+        "clair";
+    kb.NoAnswers[6] = "Deleted ";  // not the word alone: listed
+    return kb;
+}
+
+const Items kQuestions = {"?", "Can you eat it?", "Deleted?", "Does it bark?", "Is it big?"};
+const Items kObjects = {"",
+                        "A dog",
+                        "A house",
+                        "A house",
+                        "Deleted ",
+                        "\xC9"
+                        "clair",
+                        "Zebra"};
+
+class ListsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void TearDown() override {
+        if (form)
+            form->close();
+        DeleteClosedWindows();
+        QLocale::setDefault(QLocale::system());
+    }
+
+    void Open() {
+        form = new Form1(kb);
+        form->show();
+        QApplication::setActiveWindow(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+    Items Shown() const {
+        Items items;
+        for (int i = 0; i < form->List->count(); ++i)
+            items.push_back(toolkit::ToBytes(form->List->item(i)->text()));
+        return items;
+    }
+    static void Click(QRadioButton* b) {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+
+    testing_support::ScriptedBoxes boxes;
+    knowledge::KnowledgeBase kb = Fixture();
+    QPointer<Form1> form;
+};
+
+TEST_F(ListsTest, OpensOnTheQuestionsAndSwitchesBetweenTheTwoLists) {
+    Open();
+    EXPECT_TRUE(form->Option1->isChecked());
+    EXPECT_FALSE(form->Option2->isChecked());
+    EXPECT_EQ(Shown(), kQuestions);
+    EXPECT_EQ(QApplication::focusWidget(), form->List);
+    EXPECT_FALSE(toolkit::IsBusy(form));
+
+    Click(form->Option2);
+    EXPECT_TRUE(form->Option2->isChecked());
+    EXPECT_FALSE(form->Option1->isChecked());
+    EXPECT_EQ(Shown(), kObjects);
+
+    Click(form->Option1);
+    EXPECT_EQ(Shown(), kQuestions);
+    Click(form->Option2);
+    EXPECT_EQ(Shown(), kObjects);
+    EXPECT_FALSE(toolkit::IsBusy(form));
+}
+
+TEST_F(ListsTest, EachChoiceRebuildsFromTheTablesAsTheyStandThen) {
+    Open();
+    kb.PositionCount = 7;
+    kb.Questions[7] = "has it wheels";
+    kb.YesAnswers[7] = "a car";
+    kb.NoAnswers[7] = "*3";
+    EXPECT_EQ(Shown(), kQuestions);  // nothing changes by itself
+    Click(form->Option2);
+    Items objects = kObjects;
+    objects.insert(objects.begin() + 1, "A car");
+    EXPECT_EQ(Shown(), objects);
+    Click(form->Option1);
+    Items questions = kQuestions;
+    questions.insert(questions.begin() + 4, "Has it wheels?");
+    EXPECT_EQ(Shown(), questions);
+}
+
+// Tab goes from the list into the option group, on the selected button.
+TEST_F(ListsTest, TabGoesFromTheListToTheSelectedOptionButton) {
+    Open();
+    ASSERT_EQ(QApplication::focusWidget(), form->List);
+    QTest::keyClick(form->List, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->Option1);
+    QTest::keyClick(form->Option1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->List);
+
+    Click(form->Option2);
+    form->List->setFocus();
+    QTest::keyClick(form->List, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->Option2);
+}
+
+TEST(SortedForReading, IgnoresCaseKeepsTiesInOrderAndPutsTheEmptyItemFirst) {
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    // Plain code points would give A B a b; a case-aware collation a A b B.
+    EXPECT_EQ(SortedForReading({"B", "b", "A", "a"}, english), (Items{"A", "a", "B", "b"}));
+    EXPECT_EQ(SortedForReading({"zebra", "",
+                                "\xC9"
+                                "clair",
+                                "apple", ""},
+                               english),
+              (Items{"", "", "apple",
+                     "\xC9"
+                     "clair",
+                     "zebra"}));
+}
+
+TEST(ShowLists, IsModalWithoutOwnerAndOnlyTheCloseBoxClosesIt) {
+    testing_support::ScriptedBoxes boxes;
+    knowledge::KnowledgeBase kb = Fixture();
+    QPointer<QWidget> seen;
+    bool modal = false, ownerless = false, openAfterEsc = false;
+    QString title;
+    int items = 0;
+    WhenModalOpens([&](QWidget* w) {
+        seen = w;
+        modal = qobject_cast<Form1*>(w) && w->isModal();
+        ownerless = w->parentWidget() == nullptr;
+        title = w->windowTitle();
+        items = w->findChild<QListWidget*>("List")->count();
+        QTest::keyClick(w, Qt::Key_Escape);
+        openAfterEsc = w->isVisible();
+        w->close();
+    });
+    ShowLists(kb);
+    DeleteClosedWindows();
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(ownerless);
+    EXPECT_EQ(title, "Display");
+    EXPECT_EQ(items, static_cast<int>(kQuestions.size()));
+    EXPECT_TRUE(openAfterEsc);
+    EXPECT_TRUE(seen.isNull());
+}
+
+}  // namespace
+}  // namespace upkeep

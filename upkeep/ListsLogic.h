@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLocale>
+#include <string>
+#include <vector>
+
+#include "knowledge/KnowledgeBase.h"
+
+namespace upkeep {
+
+inline constexpr const char* kListsCaption = "Display";
+inline constexpr const char* kListsLabel = "Display the list of:";
+inline constexpr const char* kQuestionsOption = "Questions";
+inline constexpr const char* kObjectsOption = "Objects";
+
+// Every question of positions 1 to PositionCount as the board shows it, in
+// position order. Only a question stored exactly as "DELETED" is left out.
+std::vector<std::string> QuestionItems(const knowledge::KnowledgeBase& kb);
+
+// Every object: the yes answer, then the no answer, of each position, in
+// sentence case. References and anything that reads "Deleted" once in
+// sentence case are left out; duplicates stay.
+std::vector<std::string> ObjectItems(const knowledge::KnowledgeBase& kb);
+
+// The order a reader expects: the locale's collation with case ignored, the
+// empty item first, equal items in the order they came.
+std::vector<std::string> SortedForReading(std::vector<std::string> items,
+                                          const QLocale& locale = QLocale());
+
+}  // namespace upkeep

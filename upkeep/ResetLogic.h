@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "knowledge/KnowledgeBase.h"
+
+namespace upkeep {
+
+inline constexpr const char* kResetCaption = "Delete";
+inline constexpr const char* kWarningText =
+    "Warning!  This will delete every object in the list and will begin a new one!";
+inline constexpr const char* kQuestionPrompt =
+    "You must have one question in the new list.  Enter it below, or use the default.";
+inline constexpr const char* kYesPrompt =
+    "Type in an object that corresponds to answering YES to the above question, or use the "
+    "default.";
+inline constexpr const char* kNoPrompt =
+    "Type in an object that corresponds to answering NO to the question, or use the default.";
+inline constexpr const char* kSurePrompt =
+    "And finally, type 'I am sure' to say that you actually want to delete all the objects.";
+inline constexpr const char* kThenPrompt = "Then click OK, or click CANCEL to abort.";
+
+inline constexpr const char* kDefaultQuestion = "Is it alive?";
+inline constexpr const char* kDefaultYes = "A dog";
+inline constexpr const char* kDefaultNo = "A house";
+inline constexpr const char* kDefaultSure = "Are you sure you want to delete every object?";
+
+// Typing limits: what the rest of the program keeps for a question and an object.
+inline constexpr int kQuestionLimit = 75;
+inline constexpr int kObjectLimit = 60;
+
+inline constexpr const char* kRestartText =
+    "These changes will only take effect once you restart the program.  If you add another "
+    "object before restarting the program, the original object list will stay in use.  Close "
+    "the program now and restart it.";
+inline constexpr const char* kResetTitle = "Ponderix";
+// Followed on the next line by the system's reason.
+inline constexpr const char* kNotWrittenText = "The new list could not be written.";
+inline constexpr const char* kNotDurableText =
+    "The new list was written, but it may not have reached the disk.";
+
+// The phrase, whatever its case and with blanks around it ignored; inner
+// blanks must be single and nothing may be added.
+bool ConfirmationGiven(const std::string& typed);
+
+// The one-record list: the question trimmed and in sentence case (no "?"
+// added), the two objects trimmed and in lower case.
+knowledge::KnowledgeBase NewList(const std::string& question, const std::string& yesObject,
+                                 const std::string& noObject);
+
+}  // namespace upkeep
