@@ -1,5 +1,7 @@
 #include "play/frmAdd.h"
 
+#include <QApplication>
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -149,9 +151,12 @@ void frmAdd::Text1_LostFocus() {
     if (InAcceptedForm(entry))
         return;
     const std::string recommended = RecommendedText(entry);
+    // The focus may have come here with a click on Add or Exit.
+    auto* pressed = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
     if (toolkit::MsgBox(this, FromBytes(ChangeEntryText(entry, recommended)), Icon::Warning,
                         Buttons::YesNo, QString::fromLatin1(kChangeEntryTitle)) == Answer::Yes)
         Text1->setText(FromBytes(recommended));
+    toolkit::FinishInterruptedPress(pressed);
 }
 
 void frmAdd::Text2_LostFocus() {

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QValidator>
 
 #include "toolkit/Encoding.h"
@@ -91,6 +94,21 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
     QWidget* next = QApplication::focusWidget();
     if (next && next != this && next->window() == window())
         emit lostFocus();
+}
+
+void FinishInterruptedPress(QAbstractButton* button) {
+    if (!button)
+        return;
+    // The press that moved the focus is still being delivered: look once it
+    // has been, when the button is down but the mouse is no longer.
+    QPointer<QAbstractButton> target(button);
+    QTimer::singleShot(0, button, [target] {
+        if (!target || !target->isDown() || QGuiApplication::mouseButtons() != Qt::NoButton)
+            return;
+        target->setDown(false);
+        if (target->isEnabled())
+            target->click();
+    });
 }
 
 void OnOptionClick(QRadioButton* button, std::function<void()> handler) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QLineEdit>
 #include <QObject>
@@ -43,6 +44,12 @@ class TextBox : public QLineEdit {
 // Gives any line edit (an input box's too) the character rule and typing
 // limit of TextBox; only TextBox::setText may exceed the limit.
 void RefuseUnstorable(QLineEdit* edit, int typingLimit = 0);
+
+// A box opened from a LostFocus that a mouse press on a button caused takes
+// that press's release: the button would stay down and its Click be lost.
+// Call after such a box: the button comes up and its Click follows, as the
+// user meant it to.
+void FinishInterruptedPress(QAbstractButton* button);
 
 // Option buttons: Click is raised when a button becomes selected, by the
 // user or by the program, and not when an already selected one is clicked.

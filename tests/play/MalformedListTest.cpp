@@ -25,7 +25,8 @@ using toolkit::Answer;
 
 std::string Lines(int count) {
     std::string out;
-    for (int i = 1; i <= count; ++i) out += "line " + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= count; ++i)
+        out += "line " + std::to_string(i) + "\r\n";
     return out;
 }
 
@@ -83,7 +84,8 @@ TEST(MalformedList, EachLoadsAndPlaysOrIsRefusedWithItsLine) {
 
         frmMain2* board = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* b = qobject_cast<frmMain2*>(w); b && b->isVisible()) board = b;
+            if (auto* b = qobject_cast<frmMain2*>(w); b && b->isVisible())
+                board = b;
 
         if (c.expect == Expect::Refused) {
             EXPECT_EQ(boxes.shown[0].title, "Critical stop");

@@ -294,6 +294,31 @@ TEST_F(TeachTest, WorkedExampleWithoutAReferenceWord) {
     EXPECT_NE(OpenWindow<frmMain2>(), nullptr);
 }
 
+TEST_F(TeachTest, ClickingAddStraightFromTheObjectBoxTidiesItThenAdds) {
+    ASSERT_NO_FATAL_FAILURE(TeachAfter({true, true, false}));
+    Type("a bicycle");
+    Key(Qt::Key_Tab);
+    Type("Is an engine needed to move?");
+    dialog->Text1->setFocus();
+    dialog->Text1->setText("bicycle");
+    // The recommendation box opens while Add is being pressed and, as a real
+    // box does, takes the release; Add goes on once it has closed.
+    boxes.Press(Answer::Yes).Press(Answer::No);
+    QTest::mousePress(dialog->Command1, Qt::LeftButton, {}, QPoint(6, 6));
+    QTest::mouseRelease(dialog->Label1, Qt::LeftButton, {}, QPoint(6, 6));
+    Flush();
+    EXPECT_FALSE(!dialog.isNull() && dialog->Command1->isDown());
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].title, "Change entry");
+    EXPECT_EQ(boxes.shown[1].title, "Add - Step 2");
+    EXPECT_EQ(boxes.shown[1].text,
+              "Is an engine needed to move?\r\n\r\nPlease answer this question for a bicycle.");
+    std::vector<Record> want = records;
+    want[2][2] = "*13";
+    want.push_back({"Is an engine needed to move", "a car", "a bicycle"});
+    EXPECT_EQ(ReadFile(list), Lines(want));
+}
+
 TEST_F(TeachTest, LeavingTheObjectBoxTidiesItAndOffersAnArticle) {
     const QString sixty = QString(60, QLatin1Char('x'));
     const QString sixtyVowel = "o" + QString(59, QLatin1Char('x'));
