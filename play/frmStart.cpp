@@ -37,6 +37,8 @@ frmStart::frmStart(Module1& state) : state_(state) {
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(toolkit::Font(QStringLiteral("MS Sans Serif"), 13.5, true));
     Command1->setGeometry(toolkit::TwipsRect(1440, 2340, 2265, 735));
+    // Enter presses the focused button (outside a dialog Qt needs this).
+    Command1->setAutoDefault(true);
     Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &frmStart::Command1_Click);
 
