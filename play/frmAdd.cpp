@@ -89,6 +89,10 @@ frmAdd::frmAdd(Module1& state) : state_(state) {
     Text2 = MakeTextBox("Text2", kQuestionTypingLimit, TwipsRect(90, 1890, 6855, 285), this);
     Text2->setEnabled(false);
 
+    // Each prompt names its box for a screen reader.
+    Label1->setBuddy(Text1);
+    Label2->setBuddy(Text2);
+
     Command1 = MakeButton("Command1", kAddCaption, TwipsRect(2250, 2610, 1095, 375), this);
     Command1->setEnabled(false);
     Command2 = MakeButton("Command2", kExitCaption, TwipsRect(3420, 2610, 1005, 375), this);

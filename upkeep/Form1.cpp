@@ -37,6 +37,7 @@ Form1::Form1(const knowledge::KnowledgeBase& kb) : kb_(kb) {
     List = new QListWidget(this);
     List->setObjectName(QStringLiteral("List"));
     List->setGeometry(TwipsRect(0, 900, 7665, 3765));
+    List->setAccessibleName(QString::fromLatin1(kListsLabel));
 
     setTabOrder(List, Option1);
     setTabOrder(Option1, Option2);
@@ -75,8 +76,9 @@ void Form1::Fill(std::vector<std::string> items) {
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {
+    // The window has only its close box; Esc is the keyboard's way to it.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->ignore();
+        close();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -62,6 +62,11 @@ frmDel::frmDel(QWidget* owner) : QDialog(owner) {
     Label4 = MakeLabel(this, "Label4", kSurePrompt, TwipsRect(90, 3420, 4785, 465));
     Text4 = MakeTextBox(this, "Text4", kDefaultSure, 0, TwipsRect(90, 3870, 4785, 285));
     Label5 = MakeLabel(this, "Label5", kThenPrompt, TwipsRect(90, 4230, 4785, 195));
+    // Each prompt names its box for a screen reader.
+    Label1->setBuddy(Text1);
+    Label2->setBuddy(Text2);
+    Label3->setBuddy(Text3);
+    Label4->setBuddy(Text4);
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

@@ -67,6 +67,7 @@ frmView::frmView(QWidget* owner, knowledge::KnowledgeBase& kb) : QDialog(owner),
     Label1 = MakeLabel(this, "Label1", TwipsRect(90, 90, 1590, 195), true);
 
     Slider1 = toolkit::MakeSlider(Qt::Horizontal, this);
+    Slider1->setAccessibleName(QStringLiteral("Position number"));
     Slider1->setObjectName(QStringLiteral("Slider1"));
     Slider1->setGeometry(TwipsRect(2070, 90, 3435, 375));
     Slider1->setFocusPolicy(Qt::StrongFocus);

@@ -159,7 +159,7 @@ TEST(SortedForReading, IgnoresCaseKeepsTiesInOrderAndPutsTheEmptyItemFirst) {
                      "zebra"}));
 }
 
-TEST(ShowLists, IsModalWithoutOwnerAndOnlyTheCloseBoxClosesIt) {
+TEST(ShowLists, IsModalWithoutOwnerAndEscClosesIt) {
     testing_support::ScriptedBoxes boxes;
     knowledge::KnowledgeBase kb = Fixture();
     QPointer<QWidget> seen;
@@ -174,7 +174,7 @@ TEST(ShowLists, IsModalWithoutOwnerAndOnlyTheCloseBoxClosesIt) {
         items = w->findChild<QListWidget*>("List")->count();
         QTest::keyClick(w, Qt::Key_Escape);
         openAfterEsc = w->isVisible();
-        w->close();
+        if (openAfterEsc) w->close();
     });
     ShowLists(kb);
     DeleteClosedWindows();
@@ -182,7 +182,7 @@ TEST(ShowLists, IsModalWithoutOwnerAndOnlyTheCloseBoxClosesIt) {
     EXPECT_TRUE(ownerless);
     EXPECT_EQ(title, "Display");
     EXPECT_EQ(items, static_cast<int>(kQuestions.size()));
-    EXPECT_TRUE(openAfterEsc);
+    EXPECT_FALSE(openAfterEsc);
     EXPECT_TRUE(seen.isNull());
 }
 
