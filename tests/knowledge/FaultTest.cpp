@@ -50,22 +50,28 @@ void Write(const fs::path& p, const std::string& bytes) {
 
 int Entries(const fs::path& dir) {
     int n = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++n;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir))
+        ++n;
     return n;
 }
 
 // What must hold after a save that could not be done.
 std::string CheckOldListKept(const SaveOutcome& out, const fs::path& dir) {
-    if (out.status != SaveStatus::Failed) return "the save did not report its failure";
-    if (out.reason.empty()) return "the failure came without a reason";
-    if (Read(dir / kListFileName) != kOld) return "the old list was changed";
-    if (Entries(dir) != 1) return "a temporary file was left behind";
+    if (out.status != SaveStatus::Failed)
+        return "the save did not report its failure";
+    if (out.reason.empty())
+        return "the failure came without a reason";
+    if (Read(dir / kListFileName) != kOld)
+        return "the old list was changed";
+    if (Entries(dir) != 1)
+        return "a temporary file was left behind";
     return {};
 }
 
 bool WriteAll(const char* path, const std::string& text) {
     const int fd = ::open(path, O_WRONLY);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     ::close(fd);
     return ok;
@@ -100,7 +106,8 @@ void InPrivateMounts(const std::function<std::string(const fs::path&)>& body) {
         if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             finish(kSkipped, std::string("cannot make mounts private: ") + std::strerror(errno));
         char pattern[] = "/tmp/ponderix-mount-XXXXXX";
-        if (!::mkdtemp(pattern)) finish(1, "mkdtemp failed");
+        if (!::mkdtemp(pattern))
+            finish(1, "mkdtemp failed");
         const fs::path dir = pattern;
         std::string message;
         try {
@@ -115,12 +122,14 @@ void InPrivateMounts(const std::function<std::string(const fs::path&)>& body) {
     ::close(pipeFds[1]);
     std::string message;
     char buffer[256];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, n);
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, n);
     ::close(pipeFds[0]);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "the child died: " << message;
-    if (WEXITSTATUS(status) == kSkipped) GTEST_SKIP() << message;
+    if (WEXITSTATUS(status) == kSkipped)
+        GTEST_SKIP() << message;
     EXPECT_EQ(WEXITSTATUS(status), 0) << message;
 }
 
@@ -132,7 +141,8 @@ std::string MountTmpfs(const fs::path& dir, const char* options) {
 
 TEST(Faults, FullDiskKeepsTheOldList) {
     InPrivateMounts([](const fs::path& dir) -> std::string {
-        if (auto error = MountTmpfs(dir, "size=16k"); !error.empty()) return error;
+        if (auto error = MountTmpfs(dir, "size=16k"); !error.empty())
+            return error;
         Write(dir / kListFileName, kOld);
         return CheckOldListKept(SaveKnowledgeBase(Large("new"), dir / kListFileName), dir);
     });
@@ -140,7 +150,8 @@ TEST(Faults, FullDiskKeepsTheOldList) {
 
 TEST(Faults, ReadOnlyFileSystemKeepsTheOldList) {
     InPrivateMounts([](const fs::path& dir) -> std::string {
-        if (auto error = MountTmpfs(dir, "size=1m"); !error.empty()) return error;
+        if (auto error = MountTmpfs(dir, "size=1m"); !error.empty())
+            return error;
         Write(dir / kListFileName, kOld);
         if (::mount("tmpfs", dir.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) != 0)
             return std::string("cannot remount read-only: ") + std::strerror(errno);
@@ -149,7 +160,8 @@ TEST(Faults, ReadOnlyFileSystemKeepsTheOldList) {
 }
 
 TEST(Faults, ImmutableFileKeepsTheOldList) {
-    const fs::path dir = fs::temp_directory_path() / ("ponderix-immutable-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("ponderix-immutable-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path file = dir / kListFileName;
     Write(file, kOld);
@@ -165,7 +177,8 @@ TEST(Faults, ImmutableFileKeepsTheOldList) {
 }
 
 TEST(Faults, KilledSavesLeaveTheOldListOrTheNewOneWhole) {
-    const fs::path dir = fs::temp_directory_path() / ("ponderix-kill-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("ponderix-kill-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path file = dir / kListFileName;
@@ -183,7 +196,8 @@ TEST(Faults, KilledSavesLeaveTheOldListOrTheNewOneWhole) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (bool toB = true;; toB = !toB) (void)SaveKnowledgeBase(toB ? b : a, file);
+            for (bool toB = true;; toB = !toB)
+                (void)SaveKnowledgeBase(toB ? b : a, file);
         }
         ::usleep(delay(random));
         ::kill(child, SIGKILL);

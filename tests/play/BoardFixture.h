@@ -10,6 +10,7 @@
 
 #include "ScriptedBoxes.h"
 #include "TestFiles.h"
+#include "Windows.h"
 #include "play/Module1.h"
 #include "play/frmMain2.h"
 

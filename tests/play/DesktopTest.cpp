@@ -23,6 +23,7 @@
 #include "BoardFixture.h"
 #include "ScriptedBoxes.h"
 #include "TestFiles.h"
+#include "Windows.h"
 #include "knowledge/ListFile.h"
 #include "play/frmAdd.h"
 #include "play/frmStart.h"
@@ -34,44 +35,16 @@
 namespace play {
 namespace {
 
+using testing_support::CloseAllWindows;
+using testing_support::Flush;
+using testing_support::OpenWindow;
 using testing_support::ReadFile;
+using testing_support::WhenModalOpens;
 using testing_support::WriteFile;
 using toolkit::Answer;
 
 const std::string kTwoRecords =
     "Is it alive?\r\n*2\r\na house\r\nDoes it bark\r\na dog\r\na cat\r\n";
-
-void Flush() {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void CloseAll() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        w->close();
-    Flush();
-}
-
-template <typename W>
-W* Open() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<W*>(w); window && window->isVisible())
-            return window;
-    return nullptr;
-}
-
-// Acts on a modal window once it is open and, as a window manager would make
-// it, active.
-void WhenModalOpens(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            QApplication::setActiveWindow(modal);
-            act(modal);
-            return;
-        }
-        WhenModalOpens(act);
-    });
-}
 
 // An access key presses its button with a short animation, as a click.
 void AccessKey(QWidget* target, Qt::Key key) {
@@ -105,7 +78,7 @@ class EveryWindow : public ::testing::Test {
     }
     void TearDown() override {
         boxes.Press(Answer::Ok);  // the editor's restart message as it closes
-        CloseAll();
+        CloseAllWindows();
     }
 
     testing_support::TempWorkDir temp;
@@ -186,7 +159,7 @@ TEST(KeyboardOnly, AWholeSession) {
     boxes.Press(Answer::Ok);  // "Think of an object."
     QTest::keyClick(Focus(start), Qt::Key_Return);
     Flush();
-    frmMain2* board = Open<frmMain2>();
+    frmMain2* board = OpenWindow<frmMain2>();
     ASSERT_NE(board, nullptr);
 
     // A game to a wrong guess.
@@ -196,7 +169,7 @@ TEST(KeyboardOnly, AWholeSession) {
     EXPECT_EQ(board->Label1[3]->text(), "Is it a cat? ");
     QTest::keyClick(Focus(board), Qt::Key_N);
     Flush();
-    frmAdd* teach = Open<frmAdd>();
+    frmAdd* teach = OpenWindow<frmAdd>();
     ASSERT_NE(teach, nullptr);
 
     // The teach: type, Tab, type, Tab onto Add, Space.
@@ -212,7 +185,7 @@ TEST(KeyboardOnly, AWholeSession) {
     EXPECT_EQ(ReadFile(list),
               "Is it alive?\r\n*2\r\na house\r\nDoes it bark\r\na dog\r\n*3\r\n"
               "Does it moo\r\na cow\r\na cat\r\n");
-    board = Open<frmMain2>();
+    board = OpenWindow<frmMain2>();
     ASSERT_NE(board, nullptr);
     QApplication::setActiveWindow(board);
 

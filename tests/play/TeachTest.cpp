@@ -15,6 +15,7 @@
 #include "BoardFixture.h"
 #include "ScriptedBoxes.h"
 #include "TestFiles.h"
+#include "Windows.h"
 #include "knowledge/ListFile.h"
 #include "knowledge/SafeFile.h"
 #include "play/BoardLogic.h"
@@ -25,6 +26,8 @@
 namespace play {
 namespace {
 
+using testing_support::Flush;
+using testing_support::OpenWindow;
 using testing_support::ReadFile;
 using testing_support::ShownBox;
 using testing_support::WriteFile;
@@ -53,19 +56,6 @@ std::string Lines(const std::vector<Record>& records) {
         for (const std::string& line : r)
             out += line + "\r\n";
     return out;
-}
-
-template <class W>
-W* OpenWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<W*>(w); window && window->isVisible())
-            return window;
-    return nullptr;
-}
-
-void Flush() {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 const char* const kChangeEntryStart =

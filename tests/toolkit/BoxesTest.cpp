@@ -11,22 +11,13 @@
 #include <functional>
 
 #include "Typing.h"
+#include "Windows.h"
 #include "toolkit/Boxes.h"
 
 namespace toolkit {
 namespace {
 
-// Acts on the box once it is open, from inside its event loop.
-void WhenModalOpens(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box) {
-            WhenModalOpens(act);
-            return;
-        }
-        act(box);
-    });
-}
+using testing_support::WhenModalOpens;
 
 QPushButton* ButtonNamed(QWidget* box, const QString& text) {
     for (auto* b : box->findChildren<QPushButton*>())

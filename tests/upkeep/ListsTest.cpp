@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Modal.h"
 #include "ScriptedBoxes.h"
+#include "Windows.h"
 #include "knowledge/KnowledgeBase.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/Window.h"
@@ -20,6 +20,9 @@
 
 namespace upkeep {
 namespace {
+
+using testing_support::Flush;
+using testing_support::WhenModalOpens;
 
 using Items = std::vector<std::string>;
 
@@ -67,7 +70,7 @@ class ListsTest : public ::testing::Test {
     void TearDown() override {
         if (form)
             form->close();
-        DeleteClosedWindows();
+        Flush();
         QLocale::setDefault(QLocale::system());
     }
 
@@ -174,10 +177,11 @@ TEST(ShowLists, IsModalWithoutOwnerAndEscClosesIt) {
         items = w->findChild<QListWidget*>("List")->count();
         QTest::keyClick(w, Qt::Key_Escape);
         openAfterEsc = w->isVisible();
-        if (openAfterEsc) w->close();
+        if (openAfterEsc)
+            w->close();
     });
     ShowLists(kb);
-    DeleteClosedWindows();
+    Flush();
     EXPECT_TRUE(modal);
     EXPECT_TRUE(ownerless);
     EXPECT_EQ(title, "Display");

@@ -9,10 +9,10 @@
 #include <functional>
 #include <string>
 
-#include "Modal.h"
 #include "ScriptedBoxes.h"
 #include "TestFiles.h"
 #include "Typing.h"
+#include "Windows.h"
 #include "knowledge/ListFile.h"
 #include "knowledge/SafeFile.h"
 #include "toolkit/Controls.h"
@@ -21,6 +21,9 @@
 
 namespace upkeep {
 namespace {
+
+using testing_support::Flush;
+using testing_support::WhenModalOpens;
 
 using testing_support::ReadFile;
 using testing_support::WriteFile;
@@ -39,7 +42,7 @@ class ResetTest : public ::testing::Test {
     void TearDown() override {
         if (dialog)
             dialog->close();
-        DeleteClosedWindows();
+        Flush();
     }
 
     void Open() {
@@ -58,10 +61,10 @@ class ResetTest : public ::testing::Test {
     }
     void PressOk() {
         QTest::mouseClick(dialog->Command1, Qt::LeftButton);
-        DeleteClosedWindows();
+        Flush();
     }
     bool Closed() {
-        DeleteClosedWindows();
+        Flush();
         return dialog.isNull();
     }
 
@@ -317,7 +320,7 @@ TEST(ShowReset, IsModalOwnedByTheBoardAndGoneOnceClosed) {
         QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
     });
     ShowReset(&owner);
-    DeleteClosedWindows();
+    Flush();
     EXPECT_TRUE(modal);
     EXPECT_EQ(parent, &owner);
     EXPECT_TRUE(seen.isNull());
