@@ -19,15 +19,10 @@ namespace fs = std::filesystem;
 
 const std::string kOld = "Is it alive?\r\na dog\r\na house\r\n";
 
+// The list after the first teach: two records.
 KnowledgeBase Taught() {
     KnowledgeBase kb;
-    kb.PositionCount = 2;
-    kb.Questions[1] = "Is it alive?";
-    kb.YesAnswers[1] = "*2";
-    kb.NoAnswers[1] = "a house";
-    kb.Questions[2] = "Does it bark";
-    kb.YesAnswers[2] = "a dog";
-    kb.NoAnswers[2] = "a cat";
+    ParseKnowledgeBase("Is it alive?\r\n*2\r\na house\r\nDoes it bark\r\na dog\r\na cat\r\n", kb);
     return kb;
 }
 

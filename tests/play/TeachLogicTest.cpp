@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "BoardFixture.h"
 #include "play/TeachLogic.h"
 
 namespace play {
@@ -83,15 +84,7 @@ TEST(TeachLogic, ReferenceWordShownQuestionAndStep2Text) {
 
 class SpliceTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        kb.PositionCount = 2;
-        kb.Questions[1] = "Is it alive?";
-        kb.YesAnswers[1] = "*2";
-        kb.NoAnswers[1] = "a house";
-        kb.Questions[2] = "Does it bark";
-        kb.YesAnswers[2] = "a dog";
-        kb.NoAnswers[2] = "a cat";
-    }
+    void SetUp() override { FillTaught(kb); }
     knowledge::KnowledgeBase kb;
 };
 
