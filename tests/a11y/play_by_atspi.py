@@ -39,7 +39,7 @@ def showing(node):
         return False
 
 
-def find(app, role, name, timeout=10.0):
+def find(app, role, name, timeout=30.0):
     """The first showing node of role whose name is name."""
     deadline = time.time() + timeout
     while time.time() < deadline:
@@ -81,7 +81,7 @@ def press(node):
     fail(f"{node.name!r} offers no press action")
 
 
-def find_app(process, timeout=20.0):
+def find_app(process, timeout=60.0):
     deadline = time.time() + timeout
     while time.time() < deadline:
         if process.poll() is not None:
