@@ -2,8 +2,8 @@
 """Plays the two-record list to a right guess as a screen reader user would:
 every step through the accessibility tree (AT-SPI), never the mouse.
 
-Run inside a display and a D-Bus session:
-    xvfb-run -a dbus-run-session -- /usr/bin/python3 play_by_atspi.py LAUNCHER
+Run through run.sh, which gives it a display and a D-Bus session of its own:
+    run.sh LAUNCHER  (its own Xvfb and D-Bus session)
 """
 import os
 import subprocess

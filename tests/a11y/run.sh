@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs the screen-reader game on a display of its own: an Xvfb that picks a
+# free display number and says when it is ready, and a fresh D-Bus session.
+set -euo pipefail
+launcher="$1"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+work="$(mktemp -d)"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 1 300); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb never became ready" >&2; exit 1; }
+export DISPLAY=":$(tr -d '\n' <"$work/display")"
+unset XAUTHORITY
+dbus-run-session -- /usr/bin/python3 "$here/play_by_atspi.py" "$launcher"
