@@ -14,6 +14,20 @@ for _ in $(seq 1 300); do
     sleep 0.1
 done
 [ -s "$work/display" ] || { echo "FAIL: Xvfb never became ready" >&2; exit 1; }
-export DISPLAY=":$(tr -d '\n' <"$work/display")"
+number="$(tr -d '\n' <"$work/display")"
+export DISPLAY=":$number"
 unset XAUTHORITY
-dbus-run-session -- /usr/bin/python3 "$here/play_by_atspi.py" "$launcher"
+# Ready means accepting a client, not only listed as ready.
+for _ in $(seq 1 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || { cat "$work/xvfb.log" >&2; echo "FAIL: nobody can connect to $DISPLAY" >&2; exit 1; }
+status=0
+dbus-run-session -- /usr/bin/python3 "$here/play_by_atspi.py" "$launcher" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "--- Xvfb on $DISPLAY:" >&2
+    cat "$work/xvfb.log" >&2
+    ls -la /tmp/.X11-unix >&2 || true
+fi
+exit "$status"
