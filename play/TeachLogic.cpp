@@ -111,15 +111,6 @@ std::string ObjectRefusedText() {
            "position.\r\nPlease change the object.";
 }
 
-std::string SaveFailedText(const std::string& reason) {
-    return std::string("The list could not be saved to ") + knowledge::kListFileName + ".\r\n" +
-           reason + "\r\n\r\nWhat you taught stays in use until the program ends.";
-}
-
-std::string SavedNotDurableText(const std::string& reason) {
-    return "The list was saved, but it may not have reached the disk.\r\n" + reason;
-}
-
 bool Splice(knowledge::KnowledgeBase& kb, std::int16_t currentPosition, std::int16_t lastBranch,
             bool answeredYes, const std::string& question, const std::string& object) {
     if (TablesFull(kb))

@@ -25,8 +25,6 @@ inline constexpr int kQuestionTypingLimit = 75;
 
 inline constexpr const char* kChangeEntryTitle = "Change entry";
 inline constexpr const char* kStep2Title = "Add - Step 2";
-inline constexpr const char* kTryAgainTitle = "Try again";
-inline constexpr const char* kReportTitle = "Ponderix";
 
 // The prompt above the question box for what the object box holds now.
 std::string QuestionPrompt(const std::string& object, const std::string& guessed);
@@ -54,8 +52,10 @@ std::string TablesFullText();
 bool ObjectRefused(const std::string& object);
 std::string ObjectRefusedText();
 
-std::string SaveFailedText(const std::string& reason);
-std::string SavedNotDurableText(const std::string& reason);
+// What a failed save after a teach says: its lead line and what it means.
+inline constexpr const char* kTeachNotSavedLead = "The list could not be saved to objects.lst.";
+inline constexpr const char* kTeachNotSavedConsequence =
+    "What you taught stays in use until the program ends.";
 
 // Puts the new question in place of the wrongly guessed answer of
 // currentPosition (its yes answer for lastBranch 1, else its no answer):

@@ -16,6 +16,7 @@
 #include "toolkit/Encoding.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
+#include "upkeep/SaveReport.h"
 
 namespace play {
 
@@ -170,12 +171,12 @@ void frmAdd::Text2_LostFocus() {
 void frmAdd::Command1_Click() {
     if (TablesFull(state_.kb)) {
         toolkit::MsgBox(this, FromBytes(TablesFullText()), Icon::Information, Buttons::Ok,
-                        QString::fromLatin1(kReportTitle));
+                        QString::fromLatin1(upkeep::kProgramTitle));
         return;
     }
     if (ObjectRefused(ToBytes(Text1->text()))) {
         toolkit::MsgBox(this, FromBytes(ObjectRefusedText()), Icon::Warning, Buttons::Ok,
-                        QString::fromLatin1(kTryAgainTitle));
+                        QString::fromLatin1(upkeep::kTryAgainTitle));
         return;
     }
 
@@ -196,13 +197,9 @@ void frmAdd::Command1_Click() {
     Splice(state_.kb, board.CurrentPosition, board.LastBranch, answer == Answer::Yes, question,
            object);
 
-    const knowledge::SaveOutcome saved = knowledge::SaveKnowledgeBase(state_.kb);
-    if (saved.status == knowledge::SaveStatus::Failed)
-        toolkit::MsgBox(this, FromBytes(SaveFailedText(saved.reason)), Icon::Error, Buttons::Ok,
-                        QString::fromLatin1(kReportTitle));
-    else if (saved.status == knowledge::SaveStatus::SavedNotDurable)
-        toolkit::MsgBox(this, FromBytes(SavedNotDurableText(saved.reason)), Icon::Warning,
-                        Buttons::Ok, QString::fromLatin1(kReportTitle));
+    // A list that cannot be saved still holds what was taught: the game goes on.
+    upkeep::ReportSave(this, knowledge::SaveKnowledgeBase(state_.kb), kTeachNotSavedLead,
+                       kTeachNotSavedConsequence);
 
     (new frmMain2(state_))->show();
     close();

@@ -74,7 +74,8 @@ frmMain2::frmMain2(Module1& state) : state_(state) {
         Label1[r]->setTextFormat(Qt::PlainText);
         // A row is only 13 pixels high: the indicators must fit it whole.
         for (QRadioButton* b : {Yes[r], No[r]})
-            b->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: 11px; height: 11px; }"));
+            b->setStyleSheet(
+                QStringLiteral("QRadioButton::indicator { width: 11px; height: 11px; }"));
         for (QWidget* w : {static_cast<QWidget*>(Yes[r]), static_cast<QWidget*>(No[r]),
                            static_cast<QWidget*>(Label1[r])})
             w->setFont(font);

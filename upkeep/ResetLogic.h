@@ -29,15 +29,8 @@ inline constexpr const char* kDefaultSure = "Are you sure you want to delete eve
 inline constexpr int kQuestionLimit = 75;
 inline constexpr int kObjectLimit = 60;
 
-inline constexpr const char* kRestartText =
-    "These changes will only take effect once you restart the program.  If you add another "
-    "object before restarting the program, the original object list will stay in use.  Close "
-    "the program now and restart it.";
-inline constexpr const char* kResetTitle = "Ponderix";
-// Followed on the next line by the system's reason.
+// The lead of the error box when the new list cannot be written.
 inline constexpr const char* kNotWrittenText = "The new list could not be written.";
-inline constexpr const char* kNotDurableText =
-    "The new list was written, but it may not have reached the disk.";
 
 // The phrase, whatever its case and with blanks around it ignored; inner
 // blanks must be single and nothing may be added.

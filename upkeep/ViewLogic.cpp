@@ -174,14 +174,4 @@ EntryVerdict JudgeEntry(const std::string& entry, const EditRule& rule) {
     return EntryVerdict::Store;
 }
 
-std::string SaveFailedText(const std::string& reason) {
-    return "The list could not be saved to objects.lst:\r\n" + reason +
-           "\r\n\r\nThe file on disk is as it was before. Your changes stay in use until the "
-           "program closes, and the next successful save writes them.";
-}
-
-std::string NotDurableText(const std::string& reason) {
-    return "The list was saved, but it may not have reached the disk yet:\r\n" + reason;
-}
-
 }  // namespace upkeep

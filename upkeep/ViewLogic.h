@@ -13,12 +13,6 @@
 namespace upkeep {
 
 inline constexpr const char* kViewCaption = "Edit the list";
-inline constexpr const char* kTryAgainTitle = "Try again";
-inline constexpr const char* kRestartTitle = "Ponderix";
-inline constexpr const char* kRestartText =
-    "These changes will only take effect once you restart the program.  If you add another "
-    "object before restarting the program, the original object list will stay in use.  Close "
-    "the program now and restart it.";
 inline constexpr const char* kReselectPrompt = "Enter the position number to go to.";
 inline constexpr const char* kReselectTitle = "New position number";
 inline constexpr const char* kOutOfRangeText = "Out of range.";
@@ -113,8 +107,11 @@ std::string& FieldText(knowledge::KnowledgeBase& kb, Field field, std::int16_t p
 enum class EntryVerdict { TooLong, Empty, Store };
 EntryVerdict JudgeEntry(const std::string& entry, const EditRule& rule);
 
-// What the closing tells when the save did not go as planned.
-std::string SaveFailedText(const std::string& reason);
-std::string NotDurableText(const std::string& reason);
+// What a failed save on closing says: its lead line and what it means. The
+// restart advice does not follow it, since nothing reached the disk.
+inline constexpr const char* kViewNotSavedLead = "The list could not be saved to objects.lst.";
+inline constexpr const char* kViewNotSavedConsequence =
+    "The file on disk is as it was before. Your changes stay in use until the program closes, "
+    "and the next successful save writes them.";
 
 }  // namespace upkeep

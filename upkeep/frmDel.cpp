@@ -11,6 +11,7 @@
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 #include "upkeep/ResetLogic.h"
+#include "upkeep/SaveReport.h"
 #include "upkeep/Upkeep.h"
 
 namespace upkeep {
@@ -113,20 +114,10 @@ void frmDel::Command1_Click() {
     // The same safe save as every other write: a failed one leaves the old
     // file whole, so the dialog stays open for another try or Cancel.
     // Whatever case the prompts spell it in, this is the file the start-up reads.
-    const knowledge::SaveOutcome saved =
-        knowledge::SaveKnowledgeBase(list, knowledge::kListFileName);
-    const QString title = QString::fromLatin1(kResetTitle);
-    // The reason is the system's text, in the locale's encoding.
-    const QString reason = QString::fromLocal8Bit(saved.reason);
-    if (!saved.saved()) {
-        toolkit::MsgBox(this, QString::fromLatin1(kNotWrittenText) + "\r\n" + reason, Icon::Error,
-                        Buttons::Ok, title);
+    if (!ReportSave(this, knowledge::SaveKnowledgeBase(list, knowledge::kListFileName),
+                    kNotWrittenText, ""))
         return;
-    }
-    if (saved.status == knowledge::SaveStatus::SavedNotDurable)
-        toolkit::MsgBox(this, QString::fromLatin1(kNotDurableText) + "\r\n" + reason, Icon::Warning,
-                        Buttons::Ok, title);
-    toolkit::MsgBox(this, QString::fromLatin1(kRestartText), Icon::Information, Buttons::Ok, title);
+    ShowRestartAdvice(this);
     accept();
 }
 

@@ -12,6 +12,7 @@
 #include "toolkit/Encoding.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
+#include "upkeep/SaveReport.h"
 #include "upkeep/Upkeep.h"
 
 namespace upkeep {
@@ -250,19 +251,9 @@ void frmView::done(int result) {
 }
 
 void frmView::Form_Unload() {
-    const knowledge::SaveOutcome saved = knowledge::SaveKnowledgeBase(kb_);
-    const QString title = QString::fromLatin1(kRestartTitle);
-    if (saved.status == knowledge::SaveStatus::Failed) {
-        // Nothing reached the disk, so a restart would lose the changes: the
-        // restart advice would mislead and is not given.
-        toolkit::MsgBox(this, FromBytes(SaveFailedText(saved.reason)), Icon::Error, Buttons::Ok,
-                        title);
-        return;
-    }
-    if (saved.status == knowledge::SaveStatus::SavedNotDurable)
-        toolkit::MsgBox(this, FromBytes(NotDurableText(saved.reason)), Icon::Warning, Buttons::Ok,
-                        title);
-    toolkit::MsgBox(this, QString::fromLatin1(kRestartText), Icon::Information, Buttons::Ok, title);
+    if (ReportSave(this, knowledge::SaveKnowledgeBase(kb_), kViewNotSavedLead,
+                   kViewNotSavedConsequence))
+        ShowRestartAdvice(this);
 }
 
 void frmView::keyPressEvent(QKeyEvent* event) {

@@ -276,7 +276,7 @@ TEST_F(ResetTest, AListThatMayNotHaveReachedTheDiskIsWarnedAboutThenTakenAsWritt
     EXPECT_EQ(ReadFile("objects.lst"), kDefaultList);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_TRUE(boxes.shown[0].text.startsWith(
-        "The new list was written, but it may not have reached the disk.\r\n"));
+        "The list was saved, but it may not have reached the disk.\r\n"));
     EXPECT_EQ(boxes.shown[0].icon, toolkit::Icon::Warning);
     EXPECT_EQ(boxes.shown[1].text, kRestart);
     EXPECT_TRUE(Closed());
