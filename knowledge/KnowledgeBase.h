@@ -28,4 +28,10 @@ inline bool IsReference(const std::string& answer) {
     return !answer.empty() && answer[0] == '*';
 }
 
+// Whether a record stands at the position: 1 to PositionCount, within the
+// tables. Every reference read from a list is checked with this before use.
+inline bool HoldsPosition(const KnowledgeBase& kb, long long position) {
+    return position >= 1 && position <= kb.PositionCount && position <= kMaxPositions;
+}
+
 }  // namespace knowledge

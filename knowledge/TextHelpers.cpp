@@ -224,10 +224,12 @@ std::int16_t RoundToInt16(double v) {
     return static_cast<std::int16_t>(r);
 }
 
+double ReferencedNumber(const std::string& answer) {
+    return answer.size() > 1 ? NumberValue(answer.substr(1)) : 0.0;
+}
+
 std::int16_t ReferencedPosition(const std::string& answer) {
-    if (answer.empty())
-        return 0;
-    return RoundToInt16(NumberValue(answer.substr(1)));
+    return RoundToInt16(ReferencedNumber(answer));
 }
 
 std::string SignedNumberText(long long n) {

@@ -30,6 +30,9 @@ bool ParseWholeNumber(const std::string& t, double& value);
 // huge reference can never wrap round into a valid-looking position.
 std::int16_t RoundToInt16(double v);
 
+// The number an answer's text after its first character reads as, not
+// rounded; 0 for an answer of one character or none.
+double ReferencedNumber(const std::string& answer);
 std::int16_t ReferencedPosition(const std::string& answer);
 std::string MakeReference(std::int16_t position);
 

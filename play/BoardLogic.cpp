@@ -14,10 +14,6 @@ std::string GuessCaption(const std::string& object) {
     return "Is it " + object + "? ";
 }
 
-bool IsUsablePosition(int position, const KnowledgeBase& kb) {
-    return position >= 1 && position <= kb.PositionCount && position <= knowledge::kMaxPositions;
-}
-
 void ResetBoard(BoardView& view, BoardState& state, const KnowledgeBase& kb) {
     state.PageStart = 1;
     state.CurrentPosition = 1;
@@ -51,7 +47,7 @@ AnswerOutcome ShowNextQuestion(BoardView& view, BoardState& state, const Knowled
         return {};
     }
     const int next = knowledge::ReferencedPosition(state.CurrentAnswer);
-    if (!IsUsablePosition(next, kb))
+    if (!knowledge::HoldsPosition(kb, next))
         return {Outcome::BadReference, state.CurrentAnswer};
     state.CurrentPosition = static_cast<std::int16_t>(next);
     current.caption = knowledge::QuestionCaption(kb.Questions[next]);
@@ -83,7 +79,7 @@ AnswerOutcome AnswerRow(BoardView& view, BoardState& state, const KnowledgeBase&
         const std::string& answer = state.AnsweredYes[m] ? kb.YesAnswers[state.CurrentPosition]
                                                          : kb.NoAnswers[state.CurrentPosition];
         const int next = knowledge::ReferencedPosition(answer);
-        if (!IsUsablePosition(next, kb))
+        if (!knowledge::HoldsPosition(kb, next))
             return {Outcome::BadReference, answer};
         state.CurrentPosition = static_cast<std::int16_t>(next);
     }
@@ -108,8 +104,7 @@ std::string TooManyQuestionsText() {
 }
 
 std::string BadReferenceText(const std::string& reference) {
-    const std::string number = knowledge::PlainNumberText(
-        knowledge::NumberValue(reference.empty() ? reference : reference.substr(1)));
+    const std::string number = knowledge::PlainNumberText(knowledge::ReferencedNumber(reference));
     return "The list refers to position " + number +
            ", which it does not hold (the answer reads \"" + reference +
            "\").\r\nThe list needs mending in the editor (Menu, Edit the Objects / "

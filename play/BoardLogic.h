@@ -38,7 +38,6 @@ struct AnswerOutcome {
 
 bool IsGuessCaption(const std::string& caption);
 std::string GuessCaption(const std::string& object);
-bool IsUsablePosition(int position, const knowledge::KnowledgeBase& kb);
 
 void ResetBoard(BoardView& view, BoardState& state, const knowledge::KnowledgeBase& kb);
 void ClearBoard(BoardView& view);

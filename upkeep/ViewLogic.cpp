@@ -22,26 +22,19 @@ std::string PositionCaption(long long position) {
     return "Position number: " + Digits(position);
 }
 
-double NumberAfterFirst(const std::string& answer) {
-    return answer.size() > 1 ? knowledge::NumberValue(answer.substr(1)) : 0.0;
-}
-
 std::string AnswerCaption(const std::string& answer) {
     if (!knowledge::IsReference(answer))
         return knowledge::SentenceCase(answer);
-    return "Position no. " + knowledge::PlainNumberText(NumberAfterFirst(answer));
-}
-
-bool IsShowable(const KnowledgeBase& kb, long long position) {
-    return position >= 1 && position <= kb.PositionCount && position <= knowledge::kMaxPositions;
+    return "Position no. " + knowledge::PlainNumberText(knowledge::ReferencedNumber(answer));
 }
 
 std::int16_t FindParentPosition(const KnowledgeBase& kb, std::int16_t p) {
-    if (!IsShowable(kb, p))
+    if (!knowledge::HoldsPosition(kb, p))
         return 0;
     // Every answer is read, object or not: the test is the number alone.
     for (std::int16_t q = p; q >= 1; --q)
-        if (NumberAfterFirst(kb.YesAnswers[q]) == p || NumberAfterFirst(kb.NoAnswers[q]) == p)
+        if (knowledge::ReferencedNumber(kb.YesAnswers[q]) == p ||
+            knowledge::ReferencedNumber(kb.NoAnswers[q]) == p)
             return q;
     return 0;
 }
@@ -95,15 +88,16 @@ RecordView ViewOfPosition(const KnowledgeBase& kb, std::int16_t p, std::int16_t&
 GoToTarget GoToTargetOf(const KnowledgeBase& kb, const std::string& reference) {
     // Saturated to 16 bits, so a huge number cannot wrap into a valid position.
     const std::int16_t position = knowledge::ReferencedPosition(reference);
-    if (!IsShowable(kb, position))
+    if (!knowledge::HoldsPosition(kb, position))
         return {};
     return {true, position};
 }
 
 std::string NoSuchPositionText(const KnowledgeBase& kb, const std::string& reference) {
     return "The list holds no record at position " +
-           knowledge::PlainNumberText(NumberAfterFirst(reference)) + " (the answer reads \"" +
-           reference + "\").\r\nIts records are numbered " + RangeText(kb.PositionCount) + ".";
+           knowledge::PlainNumberText(knowledge::ReferencedNumber(reference)) +
+           " (the answer reads \"" + reference + "\").\r\nIts records are numbered " +
+           RangeText(kb.PositionCount) + ".";
 }
 
 TypedPosition ReadTypedPosition(const std::string& entry, std::int16_t positionCount) {

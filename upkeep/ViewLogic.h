@@ -23,16 +23,9 @@ inline constexpr int kSmallStep = 1;
 // "Position number: " and the digits.
 std::string PositionCaption(long long position);
 
-// The number an answer's text after its first character reads as, whatever
-// that first character is; 0 for an answer of one character or none.
-double NumberAfterFirst(const std::string& answer);
-
 // An object in sentence case; a reference as "Position no. " and the number
 // it reads as, not rounded (so "*2.6" shows 2.6).
 std::string AnswerCaption(const std::string& answer);
-
-// Whether a record stands at the position: 1 to PositionCount.
-bool IsShowable(const knowledge::KnowledgeBase& kb, long long position);
 
 // The record whose yes or no answer reads exactly as p, searching from p
 // down to 1; 0 when there is none. p must be showable.

@@ -170,7 +170,7 @@ void frmView::ShowPosition() {
 // record. Setting the value may redraw at once through Change; the redraw
 // here then draws the same state again.
 void frmView::MoveTo(std::int16_t position) {
-    if (!IsShowable(kb_, position))
+    if (!knowledge::HoldsPosition(kb_, position))
         return;
     ShownPosition = position;
     Slider1->setValue(ShownPosition);
@@ -236,7 +236,7 @@ void frmView::Slider1_Scroll(int value) {
 }
 
 void frmView::Slider1_Change(int value) {
-    if (!IsShowable(kb_, value))
+    if (!knowledge::HoldsPosition(kb_, value))
         return;
     ShownPosition = static_cast<std::int16_t>(value);
     ShowPosition();
