@@ -95,6 +95,9 @@ QString QtBoxService::Input(QWidget* parent, const QString& prompt, const QStrin
     dialog.setTextValue(defaultText);
     if (auto* edit = dialog.findChild<QLineEdit*>())
         RefuseUnstorable(edit);
+    // Qt sizes the box to its prompt alone; wide enough for the title too, so
+    // that a window manager need not cut it.
+    dialog.setMinimumWidth(qMax(360, dialog.fontMetrics().horizontalAdvance(title) + 160));
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();
