@@ -165,7 +165,6 @@ TEST(Faults, ImmutableFileKeepsTheOldList) {
     fs::create_directories(dir);
     const fs::path file = dir / kListFileName;
     Write(file, kOld);
-    const std::string flag = "chattr %si '" + file.string() + "' 2>/dev/null";
     if (std::system(("chattr +i '" + file.string() + "' 2>/dev/null").c_str()) != 0) {
         fs::remove_all(dir);
         GTEST_SKIP() << "chattr +i needs root and a file system that supports it";
@@ -211,7 +210,7 @@ TEST(Faults, KilledSavesLeaveTheOldListOrTheNewOneWhole) {
         ASSERT_TRUE(loaded == a || loaded == b);
         ++survived;
     }
-    int stale = Entries(dir) - 1;
+    const int stale = Entries(dir) - 1;
     RecordProperty("kills_survived", survived);
     RecordProperty("stale_temporary_files", stale);
 
