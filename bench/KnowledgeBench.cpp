@@ -1,55 +1,64 @@
-// How long the list file takes to read and write at its largest, 1000
-// records, and the cost of the helpers every answer and redraw uses.
+// Reading and writing the list file at its largest, each beside the least
+// the same disk work can cost.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "bench/Lists.h"
+#include "bench/Support.h"
 #include "knowledge/ListFile.h"
-#include "knowledge/TextHelpers.h"
 
 namespace {
 
-knowledge::KnowledgeBase FullList() {
-    knowledge::KnowledgeBase kb;
-    kb.PositionCount = knowledge::kMaxPositions;
-    for (int p = 1; p <= knowledge::kMaxPositions; ++p) {
-        kb.Questions[p] =
-            "Does it have something that sets number " + std::to_string(p) + " apart?";
-        kb.YesAnswers[p] = p * 2 <= knowledge::kMaxPositions
-                               ? knowledge::MakeReference(p * 2)
-                               : "an object called " + std::to_string(p);
-        kb.NoAnswers[p] = "a thing with a rather long name, number " + std::to_string(p);
-    }
-    return kb;
+std::string ListBytes() {
+    return knowledge::SerializeKnowledgeBase(bench::FlatList());
 }
 
-void BM_ParseFullList(benchmark::State& state) {
-    const std::string bytes = knowledge::SerializeKnowledgeBase(FullList());
+// The game loads into fresh tables once, at START.
+void Load(benchmark::State& state) {
     for (auto _ : state) {
         knowledge::KnowledgeBase kb;
-        benchmark::DoNotOptimize(knowledge::ParseKnowledgeBase(bytes, kb));
+        benchmark::DoNotOptimize(knowledge::LoadKnowledgeBase(kb));
+        benchmark::DoNotOptimize(kb.PositionCount);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BM_ParseFullList);
 
-void BM_SaveFullList(benchmark::State& state) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("ponderix-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const knowledge::KnowledgeBase kb = FullList();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(knowledge::SaveKnowledgeBase(kb, dir / "objects.lst"));
-    std::filesystem::remove_all(dir);
+void LoadBaseline(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::string bytes = bench::ReadInOneGo(knowledge::kListFileName);
+        benchmark::DoNotOptimize(bytes.data());
+    }
 }
-BENCHMARK(BM_SaveFullList)->Unit(benchmark::kMillisecond);
 
-void BM_ReferencedPosition(benchmark::State& state) {
+void Save(benchmark::State& state) {
+    const knowledge::KnowledgeBase kb = bench::FlatList();
     for (auto _ : state)
-        benchmark::DoNotOptimize(knowledge::ReferencedPosition("* 1 2 3.5abc"));
+        if (!knowledge::SaveKnowledgeBase(kb).saved())
+            state.SkipWithError("the save failed");
 }
-BENCHMARK(BM_ReferencedPosition);
+
+void SaveBaseline(benchmark::State& state) {
+    const std::string bytes = ListBytes();
+    for (auto _ : state) {
+        const int fd = ::open("baseline.lst", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        const bool whole =
+            ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        ::fsync(fd);
+        ::close(fd);
+        if (!whole)
+            state.SkipWithError("the write failed");
+        state.PauseTiming();
+        ::unlink("baseline.lst");
+        state.ResumeTiming();
+    }
+}
 
 }  // namespace
+
+BENCHMARK(Load)->Name("load: 1000 records")->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadBaseline)->Name("load: 1000 records/baseline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Save)->Name("save: 1000 records")->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveBaseline)->Name("save: 1000 records/baseline")->Unit(benchmark::kMicrosecond);

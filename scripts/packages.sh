@@ -1,5 +1,6 @@
 # The Debian packages each command needs; sourced by the scripts.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2)
+BENCH_PACKAGES=("${BUILD_PACKAGES[@]}" libbenchmark-dev python3)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
                clang-14 libclang-rt-14-dev e2fsprogs util-linux
                desktop-file-utils appstream dpkg-dev file xvfb dbus at-spi2-core

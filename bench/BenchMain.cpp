@@ -1,0 +1,32 @@
+// The benchmarks of every action at the game's limits. Run through
+// scripts/bench.sh, which prints them as one table.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <string>
+
+#include "bench/Probe.h"
+#include "bench/Support.h"
+#include "toolkit/Boxes.h"
+
+int main(int argc, char** argv) {
+    if (argc >= 3 && std::string(argv[1]) == bench::kProbeFlag)
+        return bench::RunProbe(argv[2], argc, argv);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    bench::Sandbox sandbox;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::QuietQt();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ponderix"));
+    bench::OkBoxes boxes;
+    toolkit::SetBoxService(&boxes);
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    toolkit::SetBoxService(nullptr);
+    return 0;
+}

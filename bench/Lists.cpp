@@ -1,0 +1,88 @@
+#include "bench/Lists.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "knowledge/TextHelpers.h"
+
+namespace bench {
+
+namespace {
+
+// A fixed sequence, so that every run measures the same texts.
+class Words {
+  public:
+    template <std::size_t N>
+    const char* Pick(const std::array<const char*, N>& words) {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return words[(state_ >> 33) % N];
+    }
+
+  private:
+    std::uint64_t state_ = 2026;
+};
+
+constexpr std::array<const char*, 12> kVerbs = {
+    "have",      "live near", "smell of", "belong to",  "fit inside",  "come with",
+    "look like", "grow on",   "go with",  "sound like", "weigh about", "cost more than"};
+constexpr std::array<const char*, 10> kAdjectives = {
+    "red", "small", "wooden", "very old", "soft", "shiny", "frozen", "noisy", "round", "sweet"};
+constexpr std::array<const char*, 16> kNouns = {"cat",
+                                                "teapot",
+                                                "bicycle",
+                                                "caf\xE9",
+                                                "piano",
+                                                "umbrella",
+                                                "M\xFCsli",
+                                                "lantern",
+                                                "crocodile",
+                                                "r\xF4ti",
+                                                "mushroom",
+                                                "submarine",
+                                                "cr\xE8me br\xFBl\xE9"
+                                                "e",
+                                                "kettle",
+                                                "pine cone",
+                                                "na\xEFve painting"};
+constexpr std::array<const char*, 3> kArticles = {"a", "the", "an old"};
+
+std::string Question(Words& w) {
+    return std::string("Does it ") + w.Pick(kVerbs) + " " + w.Pick(kAdjectives) + " " +
+           w.Pick(kNouns) + "?";
+}
+
+std::string Object(Words& w, int position) {
+    // The number keeps objects apart, as a grown list's objects are.
+    return std::string(w.Pick(kArticles)) + " " + w.Pick(kAdjectives) + " " + w.Pick(kNouns) + " " +
+           std::to_string(position);
+}
+
+}  // namespace
+
+knowledge::KnowledgeBase FlatList() {
+    Words w;
+    knowledge::KnowledgeBase kb;
+    kb.PositionCount = knowledge::kMaxPositions;
+    for (int p = 1; p <= knowledge::kMaxPositions; ++p) {
+        kb.Questions[p] = Question(w);
+        kb.YesAnswers[p] = Object(w, p);
+        kb.NoAnswers[p] = Object(w, p + knowledge::kMaxPositions);
+    }
+    return kb;
+}
+
+knowledge::KnowledgeBase ChainList() {
+    knowledge::KnowledgeBase kb = FlatList();
+    for (int p = 1; p < knowledge::kMaxPositions; ++p)
+        kb.YesAnswers[p] = knowledge::MakeReference(p + 1);
+    return kb;
+}
+
+knowledge::KnowledgeBase SearchList() {
+    knowledge::KnowledgeBase kb = FlatList();
+    kb.YesAnswers[1] = knowledge::MakeReference(knowledge::kMaxPositions);
+    return kb;
+}
+
+}  // namespace bench

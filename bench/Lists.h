@@ -1,0 +1,20 @@
+#pragma once
+
+#include "knowledge/KnowledgeBase.h"
+
+// The lists the benchmarks play on: every one at the largest size the game
+// takes, 1000 records, with texts of varied length and a few accented letters.
+namespace bench {
+
+// Every answer an object: 2000 objects, the longest objects list.
+knowledge::KnowledgeBase FlatList();
+
+// Each yes answer leads to the next position, so a game can run to its
+// 200-answer limit.
+knowledge::KnowledgeBase ChainList();
+
+// FlatList with position 1's yes answer leading to 1000: finding the record
+// that leads to 1000 reads every record.
+knowledge::KnowledgeBase SearchList();
+
+}  // namespace bench

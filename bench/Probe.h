@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+// Start-up and memory are measured in a fresh process each time: the
+// benchmark binary starts itself again with "--probe NAME", and the child
+// reports through a pipe once its windows are drawn.
+namespace bench {
+
+inline constexpr const char* kProbeFlag = "--probe";
+
+// The probes. The program's start-up and its peak memory with every window
+// open, each beside a plain QApplication with one empty window.
+inline constexpr const char* kStartProbe = "start";
+inline constexpr const char* kEmptyWindowProbe = "empty-window";
+inline constexpr const char* kAllWindowsProbe = "all-windows";
+inline constexpr const char* kEmptyWindowPeakProbe = "empty-window-peak";
+
+struct ChildReport {
+    double seconds = 0;      // from starting the process to its report
+    long peakKilobytes = 0;  // the child's peak resident memory
+    bool ok = false;
+    std::string problem;
+};
+
+// In the parent: starts a probe and waits for it.
+ChildReport RunChild(const std::string& probe);
+
+// In the child: runs the probe named; the report goes to file descriptor 3.
+int RunProbe(const std::string& probe, int argc, char** argv);
+
+}  // namespace bench

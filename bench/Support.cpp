@@ -1,0 +1,83 @@
+#include "bench/Support.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/Lists.h"
+#include "knowledge/ListFile.h"
+
+namespace bench {
+
+void Settle() {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::string ReadInOneGo(const char* path) {
+    std::string bytes;
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return bytes;
+    bytes.resize(static_cast<size_t>(::lseek(fd, 0, SEEK_END)));
+    const ssize_t got = ::pread(fd, bytes.data(), bytes.size(), 0);
+    bytes.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    ::close(fd);
+    return bytes;
+}
+
+void QuietQt() {
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+}
+
+toolkit::Answer OkBoxes::Message(QWidget*, const QString&, toolkit::Icon, toolkit::Buttons buttons,
+                                 const QString&) {
+    return buttons == toolkit::Buttons::Ok ? toolkit::Answer::Ok : toolkit::Answer::Yes;
+}
+
+QString OkBoxes::Input(QWidget*, const QString&, const QString&, const QString&) {
+    return {};
+}
+
+Sandbox::Sandbox() {
+    // PONDERIX_BENCH_DIR picks the disk the saves are timed on.
+    const char* chosen = std::getenv("PONDERIX_BENCH_DIR");
+    const std::filesystem::path base =
+        chosen && *chosen ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path();
+    std::filesystem::create_directories(base);
+    std::string pattern = (base / "ponderix-bench-XXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (!::mkdtemp(name.data()))
+        throw std::runtime_error("cannot make a folder in " + base.string());
+    root_ = name.data();
+    play_ = root_ / "play";
+    for (const char* sub : {"home", "config", "data", "cache", "runtime", "play"})
+        std::filesystem::create_directories(root_ / sub);
+    std::filesystem::permissions(root_ / "runtime", std::filesystem::perms::owner_all);
+    ::setenv("HOME", (root_ / "home").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
+    std::filesystem::current_path(play_);
+    if (knowledge::SaveKnowledgeBase(FlatList()).status == knowledge::SaveStatus::Failed)
+        throw std::runtime_error("cannot write the list in " + play_.string());
+}
+
+Sandbox::~Sandbox() {
+    std::error_code ec;
+    std::filesystem::current_path(root_.parent_path(), ec);
+    std::filesystem::remove_all(root_, ec);
+}
+
+}  // namespace bench
