@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLocale>
 #include <string>
 
 #include "bench/Probe.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     bench::QuietQt();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ponderix"));
+    // The lists sort by the reader's language; C would compare code points.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     bench::OkBoxes boxes;
     toolkit::SetBoxService(&boxes);
 

@@ -13,22 +13,34 @@ namespace knowledge {
 
 namespace {
 
+// Lines end in CR LF, a lone LF or a lone CR. Each search for CR and for LF
+// runs with memchr and is kept until the scan passes it, so a file with only
+// one kind of line end is still read once.
 std::vector<std::string_view> SplitLines(std::string_view bytes) {
     std::vector<std::string_view> lines;
-    size_t start = 0;
-    size_t i = 0;
-    while (i < bytes.size()) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(bytes.substr(start, i - start));
-            i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
-            start = i;
-        } else {
-            ++i;
+    lines.reserve(3 * kMaxPositions + 1);
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    auto find = [end](const char* from, char c) {
+        const void* hit = std::memchr(from, c, static_cast<size_t>(end - from));
+        return hit ? static_cast<const char*>(hit) : end;
+    };
+    const char* start = begin;
+    const char* cr = find(start, '\r');
+    const char* lf = find(start, '\n');
+    while (start < end) {
+        if (cr < start)
+            cr = find(start, '\r');
+        if (lf < start)
+            lf = find(start, '\n');
+        const char* stop = cr < lf ? cr : lf;
+        if (stop == end) {
+            lines.emplace_back(start, static_cast<size_t>(end - start));
+            break;
         }
+        lines.emplace_back(start, static_cast<size_t>(stop - start));
+        start = stop + ((*stop == '\r' && stop + 1 < end && stop[1] == '\n') ? 2 : 1);
     }
-    if (start < bytes.size())
-        lines.push_back(bytes.substr(start));
     return lines;
 }
 
@@ -66,9 +78,9 @@ LoadOutcome ParseKnowledgeBase(std::string_view bytes, KnowledgeBase& kb) {
         return out;
     }
     for (size_t p = 1; p <= records; ++p) {
-        kb.Questions[p] = std::string(lines[3 * p - 3]);
-        kb.YesAnswers[p] = std::string(lines[3 * p - 2]);
-        kb.NoAnswers[p] = std::string(lines[3 * p - 1]);
+        kb.Questions[p].assign(lines[3 * p - 3]);
+        kb.YesAnswers[p].assign(lines[3 * p - 2]);
+        kb.NoAnswers[p].assign(lines[3 * p - 1]);
     }
     kb.PositionCount = static_cast<std::int16_t>(records);
     return out;
@@ -82,13 +94,26 @@ LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& fi
         out.reason = "it is a folder";
         return out;
     }
-    std::ifstream in(file, std::ios::binary);
+    // One read of the whole file: a list is at most a few hundred kilobytes.
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         out.error = LoadError::CannotOpen;
         out.reason = std::strerror(errno);
         return out;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    const std::streamoff size = in.tellg();
+    if (size > 0) {
+        bytes.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(bytes.data(), size);
+        bytes.resize(static_cast<size_t>(in.gcount()));
+    } else {
+        // A file that gives no size (a pipe, say) is read to its end.
+        in.clear();
+        in.seekg(0);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     if (in.bad()) {
         out.error = LoadError::CannotOpen;
         out.reason = "it could not be read";
@@ -100,6 +125,10 @@ LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& fi
 std::string SerializeKnowledgeBase(const KnowledgeBase& kb) {
     std::string out;
     const int count = kb.PositionCount < 0 ? 0 : std::min<int>(kb.PositionCount, kMaxPositions);
+    size_t size = 0;
+    for (int p = 1; p <= count; ++p)
+        size += kb.Questions[p].size() + kb.YesAnswers[p].size() + kb.NoAnswers[p].size() + 6;
+    out.reserve(size);
     for (int p = 1; p <= count; ++p) {
         for (const std::string* text : {&kb.Questions[p], &kb.YesAnswers[p], &kb.NoAnswers[p]}) {
             out += *text;

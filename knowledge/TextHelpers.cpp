@@ -1,5 +1,7 @@
 #include "knowledge/TextHelpers.h"
 
+#include <string_view>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -186,7 +188,28 @@ double ConvertNumber(const NumberPrefix& n) {
 
 }  // namespace
 
+namespace {
+
+// The common case, a number of a few plain digits, read without the general
+// scan: the board reads one at every step of its replay.
+bool ReadPlainDigits(std::string_view t, double& value) {
+    if (t.empty() || t.size() > 9)
+        return false;
+    long n = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9')
+            return false;
+        n = n * 10 + (c - '0');
+    }
+    value = static_cast<double>(n);
+    return true;
+}
+
+}  // namespace
+
 double NumberValue(const std::string& t) {
+    if (double plain = 0; ReadPlainDigits(t, plain))
+        return plain;
     std::string s;
     s.reserve(t.size());
     for (char c : t)
@@ -225,7 +248,11 @@ std::int16_t RoundToInt16(double v) {
 }
 
 double ReferencedNumber(const std::string& answer) {
-    return answer.size() > 1 ? NumberValue(answer.substr(1)) : 0.0;
+    if (answer.size() <= 1)
+        return 0.0;
+    if (double plain = 0; ReadPlainDigits(std::string_view(answer).substr(1), plain))
+        return plain;
+    return NumberValue(answer.substr(1));
 }
 
 std::int16_t ReferencedPosition(const std::string& answer) {

@@ -74,11 +74,13 @@ frmMain2::frmMain2(Module1& state) : state_(state) {
         Label1[r]->setTextFormat(Qt::PlainText);
         // A row is only 13 pixels high: the indicators must fit it whole.
         for (QRadioButton* b : {Yes[r], No[r]})
-            b->setStyleSheet(
-                QStringLiteral("QRadioButton::indicator { width: 11px; height: 11px; }"));
+            toolkit::SetIndicatorSize(b, 11);
         for (QWidget* w : {static_cast<QWidget*>(Yes[r]), static_cast<QWidget*>(No[r]),
                            static_cast<QWidget*>(Label1[r])})
             w->setFont(font);
+
+        Yes[r]->setAccessibleName(QStringLiteral("Yes: "));
+        No[r]->setAccessibleName(QStringLiteral("No: "));
 
         toolkit::OnOptionClick(Yes[r], [this, r] { Answer(r, true); });
         toolkit::OnOptionClick(No[r], [this, r] { Answer(r, false); });
@@ -98,21 +100,31 @@ void frmMain2::ResetBoard() {
     Render();
 }
 
+// Only what differs from the widgets' own state is set: an answer changes a
+// row or two, and setting a font, a text or a name costs a relayout, a paint
+// or an accessibility event even when the value is the same.
 void frmMain2::Render() {
     rendering_ = true;
     for (int r = 1; r <= kRows; ++r) {
         const RowView& row = view_.rows[r];
-        toolkit::SetOptionValue(Yes[r], row.yes);
-        toolkit::SetOptionValue(No[r], row.no);
+        if (Yes[r]->isChecked() != row.yes)
+            toolkit::SetOptionValue(Yes[r], row.yes);
+        if (No[r]->isChecked() != row.no)
+            toolkit::SetOptionValue(No[r], row.no);
         const QString caption = toolkit::FromBytes(row.caption);
-        Label1[r]->setText(caption);
-        // A screen reader names each answer by the question it answers.
-        Yes[r]->setAccessibleName(QStringLiteral("Yes: ") + caption);
-        No[r]->setAccessibleName(QStringLiteral("No: ") + caption);
-        QFont font = Label1[r]->font();
-        font.setBold(row.bold);
-        Label1[r]->setFont(font);
-        Frame1[r]->setVisible(row.visible);
+        if (Label1[r]->text() != caption) {
+            Label1[r]->setText(caption);
+            // A screen reader names each answer by the question it answers.
+            Yes[r]->setAccessibleName(QStringLiteral("Yes: ") + caption);
+            No[r]->setAccessibleName(QStringLiteral("No: ") + caption);
+        }
+        if (Label1[r]->font().bold() != row.bold) {
+            QFont font = Label1[r]->font();
+            font.setBold(row.bold);
+            Label1[r]->setFont(font);
+        }
+        if (Frame1[r]->isHidden() == row.visible)
+            Frame1[r]->setVisible(row.visible);
     }
     rendering_ = false;
 }

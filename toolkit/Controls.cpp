@@ -5,8 +5,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QTimer>
 #include <QValidator>
+
+#include <map>
 
 #include "toolkit/Encoding.h"
 
@@ -129,6 +132,37 @@ void SetOptionValue(QRadioButton* button, bool value) {
     button->setAutoExclusive(false);
     button->setChecked(false);
     button->setAutoExclusive(exclusive);
+}
+
+namespace {
+
+class IndicatorStyle : public QProxyStyle {
+  public:
+    // Built on the style the program runs with, which -style may have chosen.
+    explicit IndicatorStyle(int pixels)
+        : QProxyStyle(QApplication::style()->name()), pixels_(pixels) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight)
+            return pixels_;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+  private:
+    int pixels_;
+};
+
+}  // namespace
+
+void SetIndicatorSize(QRadioButton* button, int pixels) {
+    // One style for each size, shared by every button and kept for the run.
+    static std::map<int, IndicatorStyle*> styles;
+    IndicatorStyle*& style = styles[pixels];
+    if (!style) {
+        style = new IndicatorStyle(pixels);
+        style->setParent(qApp);
+    }
+    button->setStyle(style);
 }
 
 QSlider* MakeSlider(Qt::Orientation orientation, QWidget* parent) {

@@ -57,6 +57,11 @@ void OnOptionClick(QRadioButton* button, std::function<void()> handler);
 // True selects (and so raises Click); false clears without raising anything.
 void SetOptionValue(QRadioButton* button, bool value);
 
+// Option buttons whose round indicator is the given size in pixels, drawn by
+// the program's own style. A style sheet would do the same at many times the
+// cost of every paint.
+void SetIndicatorSize(QRadioButton* button, int pixels);
+
 // Change comes once the value has changed (valueChanged with tracking off);
 // Scroll comes while the thumb is dragged (sliderMoved).
 QSlider* MakeSlider(Qt::Orientation orientation, QWidget* parent);

@@ -25,11 +25,12 @@ int ByteFor(char16_t u) {
 }  // namespace
 
 QString FromBytes(const std::string& bytes) {
-    QString out;
-    out.reserve(static_cast<qsizetype>(bytes.size()));
+    // Filled in place: every redraw converts its captions.
+    QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(out.data());
     for (char c : bytes) {
         const unsigned char b = static_cast<unsigned char>(c);
-        out += QChar(b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80] : char16_t(b));
+        *to++ = b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80] : char16_t(b);
     }
     return out;
 }

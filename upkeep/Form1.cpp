@@ -38,6 +38,7 @@ Form1::Form1(const knowledge::KnowledgeBase& kb) : kb_(kb) {
     List->setObjectName(QStringLiteral("List"));
     List->setGeometry(TwipsRect(0, 900, 7665, 3765));
     List->setAccessibleName(QString::fromLatin1(kListsLabel));
+    List->setUniformItemSizes(true);
 
     setTabOrder(List, Option1);
     setTabOrder(Option1, Option2);
@@ -67,12 +68,9 @@ void Form1::Option2_Click() {
 
 // The list box keeps its items in reading order itself; Qt's own sorting
 // would compare code points.
-void Form1::Fill(std::vector<std::string> items) {
+void Form1::Fill(const std::vector<std::string>& items) {
     List->clear();
-    QStringList texts;
-    for (const std::string& item : SortedForReading(std::move(items)))
-        texts.append(toolkit::FromBytes(item));
-    List->addItems(texts);
+    List->addItems(SortedTextsForReading(items));
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {

@@ -31,7 +31,7 @@ class Form1 : public QDialog {
     void Form_Load();
     void Option1_Click();
     void Option2_Click();
-    void Fill(std::vector<std::string> items);
+    void Fill(const std::vector<std::string>& items);
 
     const knowledge::KnowledgeBase& kb_;
 };

@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QString>
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "knowledge/TextHelpers.h"
@@ -30,23 +31,64 @@ std::vector<std::string> ObjectItems(const knowledge::KnowledgeBase& kb) {
     return items;
 }
 
-std::vector<std::string> SortedForReading(std::vector<std::string> items, const QLocale& locale) {
+namespace {
+
+// The reading order of the texts, as their indexes.
+std::vector<size_t> ReadingOrder(const std::vector<QString>& texts, const QLocale& locale) {
     QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // Collate in Unicode, once per item rather than once per comparison.
-    std::vector<std::pair<QString, std::string>> keyed;
-    keyed.reserve(items.size());
-    for (std::string& item : items)
-        keyed.emplace_back(toolkit::FromBytes(item), std::move(item));
-    std::stable_sort(keyed.begin(), keyed.end(), [&collator](const auto& a, const auto& b) {
-        if (a.first.isEmpty() || b.first.isEmpty())
-            return a.first.isEmpty() && !b.first.isEmpty();
-        return collator.compare(a.first, b.first) < 0;
+    std::vector<size_t> order(texts.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    auto emptyFirst = [&texts](size_t a, size_t b, auto&& less) {
+        if (texts[a].isEmpty() || texts[b].isEmpty())
+            return texts[a].isEmpty() && !texts[b].isEmpty();
+        return less(a, b);
+    };
+    // A collator compares two texts from scratch each time; a key per text,
+    // made once, compares with a plain memory compare. The C locale's keys
+    // would not ignore case, and its comparison is cheap anyway.
+    if (locale.language() == QLocale::C) {
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return emptyFirst(
+                a, b, [&](size_t x, size_t y) { return collator.compare(texts[x], texts[y]) < 0; });
+        });
+        return order;
+    }
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(texts.size());
+    for (const QString& text : texts)
+        keys.push_back(collator.sortKey(text));
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return emptyFirst(a, b, [&](size_t x, size_t y) { return keys[x].compare(keys[y]) < 0; });
     });
-    items.clear();
-    for (auto& [text, bytes] : keyed)
-        items.push_back(std::move(bytes));
-    return items;
+    return order;
+}
+
+std::vector<QString> Unicode(const std::vector<std::string>& items) {
+    std::vector<QString> texts;
+    texts.reserve(items.size());
+    for (const std::string& item : items)
+        texts.push_back(toolkit::FromBytes(item));
+    return texts;
+}
+
+}  // namespace
+
+std::vector<std::string> SortedForReading(std::vector<std::string> items, const QLocale& locale) {
+    std::vector<std::string> out;
+    out.reserve(items.size());
+    for (size_t i : ReadingOrder(Unicode(items), locale))
+        out.push_back(std::move(items[i]));
+    return out;
+}
+
+QStringList SortedTextsForReading(const std::vector<std::string>& items, const QLocale& locale) {
+    std::vector<QString> texts = Unicode(items);
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(texts.size()));
+    for (size_t i : ReadingOrder(texts, locale))
+        out.append(std::move(texts[i]));
+    return out;
 }
 
 }  // namespace upkeep

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,8 @@ std::vector<std::string> ObjectItems(const knowledge::KnowledgeBase& kb);
 // empty item first, equal items in the order they came.
 std::vector<std::string> SortedForReading(std::vector<std::string> items,
                                           const QLocale& locale = QLocale());
+// The same order, as the texts a list box shows.
+QStringList SortedTextsForReading(const std::vector<std::string>& items,
+                                  const QLocale& locale = QLocale());
 
 }  // namespace upkeep
