@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/Lists.h"
 #include "bench/Support.h"
@@ -39,6 +40,28 @@ void LoadBaseline(benchmark::State& state) {
     }
 }
 
+// What the tables' own form costs at least: each of the 3000 lines copied
+// into a string of its own, as the tables hold them.
+void LoadReference(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto lines = std::make_unique<std::vector<std::string>>(3 * knowledge::kMaxPositions);
+        state.ResumeTiming();
+        const std::string bytes = bench::ReadInOneGo(knowledge::kListFileName);
+        size_t n = 0;
+        size_t start = 0;
+        for (size_t at = bytes.find('\r'); at != std::string::npos && n < lines->size();
+             at = bytes.find('\r', start)) {
+            (*lines)[n++].assign(bytes, start, at - start);
+            start = at + 2;
+        }
+        benchmark::DoNotOptimize(lines->data());
+        state.PauseTiming();
+        lines.reset();
+        state.ResumeTiming();
+    }
+}
+
 void Save(benchmark::State& state) {
     const knowledge::KnowledgeBase kb = bench::FlatList();
     for (auto _ : state)
@@ -66,5 +89,8 @@ void SaveBaseline(benchmark::State& state) {
 
 BENCHMARK(Load)->Name("load: 1000 records")->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadBaseline)->Name("load: 1000 records/baseline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadReference)
+    ->Name("load: 1000 records/reference: the lines copied into 3000 strings")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(Save)->Name("save: 1000 records")->Unit(benchmark::kMicrosecond);
 BENCHMARK(SaveBaseline)->Name("save: 1000 records/baseline")->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "app/Launch.h"
@@ -77,8 +79,10 @@ class FirstPaint : public QObject {
     bool seen_ = false;
 };
 
-// The list loaded and every window of the program open once, as a player
-// who has looked at everything leaves it.
+// The list loaded and every window of the program opened once, as a player
+// could: the board over the start window, each of the menu's windows over
+// the board and closed again, then a wrong guess's teaching window in place
+// of the board. The peak is what the whole session needed at most.
 int AllWindows() {
     static OkBoxes boxes;
     toolkit::SetBoxService(&boxes);
@@ -90,18 +94,22 @@ int AllWindows() {
     auto* board = Open<play::frmMain2>();
     if (!board)
         return 3;
-    play::ShowTeaching(state);
-    Settle();
-    auto* view = new upkeep::frmView(board, state.kb);
-    view->show();
-    Settle();
+    auto visit = [](QWidget* window, const std::function<void()>& use = {}) {
+        window->show();
+        Settle();
+        if (use) {
+            use();
+            Settle();
+        }
+        window->close();
+        Settle();
+    };
+    visit(new upkeep::frmView(board, state.kb));
     auto* lists = new upkeep::Form1(state.kb);
-    lists->show();
-    Settle();
-    toolkit::SetOptionValue(lists->Option2, true);
-    Settle();
-    auto* reset = new upkeep::frmDel(board);
-    reset->show();
+    visit(lists, [lists] { toolkit::SetOptionValue(lists->Option2, true); });
+    visit(new upkeep::frmDel(board));
+    board->close();
+    play::ShowTeaching(state);
     Settle();
     Report();
 }
@@ -125,6 +133,12 @@ int RunProbe(const std::string& probe, int argc, char** argv) {
     }
     if (probe == kEmptyWindowProbe) {
         QWidget window;
+        new FirstPaint(&window);
+        window.show();
+        return app.exec();
+    }
+    if (probe == kTextWindowProbe) {
+        QLabel window(QStringLiteral("Ponderix"));
         new FirstPaint(&window);
         window.show();
         return app.exec();

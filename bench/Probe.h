@@ -13,6 +13,7 @@ inline constexpr const char* kProbeFlag = "--probe";
 // open, each beside a plain QApplication with one empty window.
 inline constexpr const char* kStartProbe = "start";
 inline constexpr const char* kEmptyWindowProbe = "empty-window";
+inline constexpr const char* kTextWindowProbe = "text-window";
 inline constexpr const char* kAllWindowsProbe = "all-windows";
 inline constexpr const char* kEmptyWindowPeakProbe = "empty-window-peak";
 

@@ -37,13 +37,23 @@ BENCHMARK_CAPTURE(RunProbes, empty, bench::kEmptyWindowProbe)
     ->UseManualTime()
     ->MinTime(2)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunProbes, text, bench::kTextWindowProbe)
+    ->Name("start-up: to the start window shown/reference: a window with one label")
+    ->UseManualTime()
+    ->MinTime(2)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunProbes, all, bench::kAllWindowsProbe)
-    ->Name("memory: full list, every window open once")
+    ->Name("memory: full list, every window opened once")
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunProbes, emptypeak, bench::kEmptyWindowPeakProbe)
-    ->Name("memory: full list, every window open once/baseline")
+    ->Name("memory: full list, every window opened once/baseline")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunProbes, textpeak, bench::kTextWindowProbe)
+    ->Name("memory: full list, every window opened once/reference: a window with one label")
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

@@ -41,6 +41,7 @@ void QuietQt() {
 
 toolkit::Answer OkBoxes::Message(QWidget*, const QString&, toolkit::Icon, toolkit::Buttons buttons,
                                  const QString&) {
+    lastBox = std::chrono::steady_clock::now();
     return buttons == toolkit::Buttons::Ok ? toolkit::Answer::Ok : toolkit::Answer::Yes;
 }
 

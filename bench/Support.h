@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -31,11 +32,15 @@ W* Open() {
 std::string ReadInOneGo(const char* path);
 
 // Answers every box at once, as a player pressing OK would.
+// The moment of the last box marks where a player would have waited: the
+// work before it and the work after its OK are two separate waits.
 class OkBoxes : public toolkit::BoxService {
   public:
     toolkit::Answer Message(QWidget*, const QString&, toolkit::Icon, toolkit::Buttons buttons,
                             const QString&) override;
     QString Input(QWidget*, const QString&, const QString&, const QString&) override;
+
+    std::chrono::steady_clock::time_point lastBox;
 };
 
 // A folder of its own for one benchmark run: HOME, the settings and the data

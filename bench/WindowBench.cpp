@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -89,7 +90,10 @@ void BoardAnswer(benchmark::State& state) {
     }
 }
 
-void BoardAnswerBaseline(benchmark::State& state) {
+// The same captions set on the same widgets directly. The reference also
+// draws the pair of options the click changed again, as any click on them
+// draws them.
+void BoardAnswerBaseline(benchmark::State& state, bool redrawOptions) {
     Board board;
     board.Answer(true);
     const auto afterYes = board.Captions();
@@ -100,6 +104,10 @@ void BoardAnswerBaseline(benchmark::State& state) {
         const auto& captions = yes ? afterYes : afterNo;
         for (int r = 1; r <= kRows; ++r)
             board.Window().Label1[r]->setText(captions[r]);
+        if (redrawOptions) {
+            board.Window().Yes[1]->update();
+            board.Window().No[1]->update();
+        }
         bench::Settle();
         yes = !yes;
     }
@@ -234,18 +242,25 @@ void EditorBaseline(benchmark::State& state) {
 // ---- START -----------------------------------------------------------------
 
 // START on the full list: the run counter, the load, the board built and
-// drawn. The start window is made and the board closed untimed.
-void StartToBoard(benchmark::State& state) {
+// drawn. The start window is made and the board closed untimed. Between the
+// two halves a player reads "Think of an object" and presses OK: the halves
+// are also timed apart, as the two waits a player sees.
+enum class StartPart { Whole, ToTheBox, FromTheBox };
+
+void StartToBoard(benchmark::State& state, StartPart part) {
+    auto& boxes = static_cast<bench::OkBoxes&>(toolkit::Boxes());
     for (auto _ : state) {
-        state.PauseTiming();
         auto module = std::make_unique<play::Module1>();
         auto* start = new play::frmStart(*module);
         start->show();
         bench::Settle();
-        state.ResumeTiming();
+        const auto begin = std::chrono::steady_clock::now();
         start->Command1->click();
         bench::Settle();
-        state.PauseTiming();
+        const auto end = std::chrono::steady_clock::now();
+        const auto from = part == StartPart::FromTheBox ? boxes.lastBox : begin;
+        const auto to = part == StartPart::ToTheBox ? boxes.lastBox : end;
+        state.SetIterationTime(std::chrono::duration<double>(to - from).count());
         auto* board = bench::Open<play::frmMain2>();
         if (!board) {
             state.SkipWithError("START did not open the board");
@@ -253,8 +268,6 @@ void StartToBoard(benchmark::State& state) {
         }
         board->close();
         bench::Settle();
-        module.reset();
-        state.ResumeTiming();
     }
 }
 
@@ -303,8 +316,13 @@ void StartToBoardBaseline(benchmark::State& state) {
 BENCHMARK(BoardAnswer)
     ->Name("board: answer 199 of a game (replay, 22 rows)")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BoardAnswerBaseline)
+BENCHMARK_CAPTURE(BoardAnswerBaseline, captions, false)
     ->Name("board: answer 199 of a game (replay, 22 rows)/baseline")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BoardAnswerBaseline, options, true)
+    ->Name(
+        "board: answer 199 of a game (replay, 22 rows)/reference: captions and the two options "
+        "redrawn")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ListsFill, objects, true)
     ->Name("lists: objects (2000, sorted)")
@@ -328,7 +346,18 @@ BENCHMARK(EditorSliderMove)->Name("editor: slider move to 1000")->Unit(benchmark
 BENCHMARK(EditorBaseline)
     ->Name("editor: slider move to 1000/baseline")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(StartToBoard)->Name("START: to the board shown")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StartToBoard, whole, StartPart::Whole)
+    ->Name("START: to the board shown")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StartToBoard, box, StartPart::ToTheBox)
+    ->Name("START: to the think box (counter stored, list loaded)")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StartToBoard, board, StartPart::FromTheBox)
+    ->Name("START: OK on the think box to the board shown")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartToBoardBaseline)
     ->Name("START: to the board shown/baseline")
     ->Unit(benchmark::kMicrosecond);

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Prints the benchmarks' JSON as one table: each case beside its baseline."""
+"""Prints the benchmarks' JSON as one table: each case beside its baseline.
+
+A case "X" is paired with "X/baseline"; "X/reference: Y" rows compare it with
+a further yardstick and carry no target.
+"""
 import json
 import re
 import sys
 
-# Start-up and memory must stay close to a bare Qt program; the rest within
-# twice the simplest way, and every action under a millisecond.
 ONE_MS_US = 1000.0
 
 
@@ -22,6 +24,22 @@ def show_time(us):
     return f"{us / 1000:.2f} ms" if us >= 1000 else f"{us:.1f} µs"
 
 
+def figures(name, entry):
+    """The figure a row compares and how it reads."""
+    if name.startswith("memory"):
+        mb = entry["peak_kB"] / 1024
+        return mb, f"{mb:.1f} MB"
+    us = micros(entry)
+    return us, show_time(us)
+
+
+def target_for(name):
+    """The target and the test of a case's figure and its ratio."""
+    if name.startswith("start-up") or name.startswith("memory"):
+        return "ratio ≤ 1.2", lambda mine, ratio: ratio is not None and ratio <= 1.2
+    return "ratio ≤ 2, < 1 ms", lambda mine, ratio: (ratio is None or ratio <= 2) and mine < ONE_MS_US
+
+
 def main(path):
     with open(path) as f:
         data = json.load(f)
@@ -33,30 +51,28 @@ def main(path):
             print(f"{b['name']}: {b.get('error_message', 'failed')}", file=sys.stderr)
             return 1
         runs[base_name(b.get("run_name", b["name"]))] = b
-    print("| case | time | baseline | ratio | target | met |")
+    print("| case | time or peak | baseline | ratio | target | met |")
     print("|---|---:|---:|---:|---|---|")
     for name, case in runs.items():
-        if name.endswith("/baseline"):
+        if "/" in name:
             continue
+        mine, mine_text = figures(name, case)
+        target, met = target_for(name)
         base = runs.get(name + "/baseline")
-        if name.startswith("memory"):
-            mine, theirs = case["peak_kB"] / 1024, base["peak_kB"] / 1024
-            ratio = mine / theirs
-            met = ratio <= 1.2
-            print(f"| {name} (peak resident) | {mine:.1f} MB | {theirs:.1f} MB | {ratio:.2f} "
-                  f"| ≤ 1.2 | {'yes' if met else 'no'} |")
-            continue
-        mine, theirs = micros(case), micros(base)
-        ratio = mine / theirs
-        if name.startswith("start-up"):
-            target, met = "≤ 1.2", ratio <= 1.2
+        if base is None:
+            ratio, base_text, ratio_text = None, "—", "—"
         else:
-            target, met = "≤ 2, < 1 ms", ratio <= 2 and mine < ONE_MS_US
-        print(f"| {name} | {show_time(mine)} | {show_time(theirs)} | {ratio:.2f} | {target} "
-              f"| {'yes' if met else 'no'} |")
-    for name, case in runs.items():
-        if name.startswith("start-up") and "peak_kB" in case:
-            print(f"\nPeak resident memory, {name}: {case['peak_kB'] / 1024:.1f} MB")
+            theirs, base_text = figures(name, base)
+            ratio = mine / theirs
+            ratio_text = f"{ratio:.2f}"
+        print(f"| {name} | {mine_text} | {base_text} | {ratio_text} | {target} "
+              f"| {'yes' if met(mine, ratio) else 'no'} |")
+        prefix = name + "/reference: "
+        for other, ref in runs.items():
+            if other.startswith(prefix):
+                theirs, ref_text = figures(name, ref)
+                print(f"| … against {other[len(prefix):]} | {mine_text} | {ref_text} "
+                      f"| {mine / theirs:.2f} | | |")
     return 0
 
 

@@ -205,11 +205,23 @@ bool ReadPlainDigits(std::string_view t, double& value) {
     return true;
 }
 
+// Most answers are objects: their first character that counts already
+// shows that no number follows. (The scan skips blanks, tabs and line feeds.)
+bool CannotStartNumber(std::string_view t) {
+    const size_t first = t.find_first_not_of(" \t\n");
+    if (first == std::string_view::npos)
+        return true;
+    const char c = t[first];
+    return !IsDigit(c) && c != '+' && c != '-' && c != '.';
+}
+
 }  // namespace
 
 double NumberValue(const std::string& t) {
     if (double plain = 0; ReadPlainDigits(t, plain))
         return plain;
+    if (CannotStartNumber(t))
+        return 0.0;
     std::string s;
     s.reserve(t.size());
     for (char c : t)
@@ -250,8 +262,11 @@ std::int16_t RoundToInt16(double v) {
 double ReferencedNumber(const std::string& answer) {
     if (answer.size() <= 1)
         return 0.0;
-    if (double plain = 0; ReadPlainDigits(std::string_view(answer).substr(1), plain))
+    const std::string_view rest = std::string_view(answer).substr(1);
+    if (double plain = 0; ReadPlainDigits(rest, plain))
         return plain;
+    if (CannotStartNumber(rest))
+        return 0.0;
     return NumberValue(answer.substr(1));
 }
 

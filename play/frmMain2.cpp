@@ -54,7 +54,8 @@ frmMain2::frmMain2(Module1& state) : state_(state) {
     connect(mnuDel, &QAction::triggered, this, &frmMain2::mnuDel_Click);
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
-    const QFont font = toolkit::Font(QStringLiteral("MS Sans Serif"), 8.25, false);
+    // The rows take the font from the client area, which sets it once.
+    client->setFont(toolkit::Font(QStringLiteral("MS Sans Serif"), 8.25, false));
     for (int r = 1; r <= kRows; ++r) {
         auto* frame = new QFrame(client);
         frame->setObjectName(QStringLiteral("Frame1_%1").arg(r));
@@ -75,12 +76,6 @@ frmMain2::frmMain2(Module1& state) : state_(state) {
         // A row is only 13 pixels high: the indicators must fit it whole.
         for (QRadioButton* b : {Yes[r], No[r]})
             toolkit::SetIndicatorSize(b, 11);
-        for (QWidget* w : {static_cast<QWidget*>(Yes[r]), static_cast<QWidget*>(No[r]),
-                           static_cast<QWidget*>(Label1[r])})
-            w->setFont(font);
-
-        Yes[r]->setAccessibleName(QStringLiteral("Yes: "));
-        No[r]->setAccessibleName(QStringLiteral("No: "));
 
         toolkit::OnOptionClick(Yes[r], [this, r] { Answer(r, true); });
         toolkit::OnOptionClick(No[r], [this, r] { Answer(r, false); });
