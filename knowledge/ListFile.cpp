@@ -95,14 +95,15 @@ LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& fi
         return out;
     }
     // One read of the whole file: a list is at most a few hundred kilobytes.
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         out.error = LoadError::CannotOpen;
         out.reason = std::strerror(errno);
         return out;
     }
     std::string bytes;
-    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
     if (size > 0) {
         bytes.resize(static_cast<size_t>(size));
         in.seekg(0);
@@ -111,8 +112,7 @@ LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& fi
     } else {
         // A file that gives no size (a pipe, say) is read to its end.
         in.clear();
-        in.seekg(0);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        bytes.assign(std::istreambuf_iterator<char>(in.rdbuf()), std::istreambuf_iterator<char>());
     }
     if (in.bad()) {
         out.error = LoadError::CannotOpen;

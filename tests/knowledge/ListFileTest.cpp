@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "knowledge/ListFile.h"
 
@@ -132,6 +135,47 @@ TEST(ParseKnowledgeBase, LineEndsOfEveryKindSplitAlike) {
     EXPECT_EQ(b.YesAnswers[1], "");
     EXPECT_EQ(b.NoAnswers[1], "n");
     EXPECT_EQ(SerializeKnowledgeBase(a), SerializeKnowledgeBase(b));
+}
+
+// Each kind of line end after any other: the split keeps its place in the
+// text however far apart the ends of one kind lie.
+TEST(ParseKnowledgeBase, LineEndsMixedInAnyOrderSplitAlike) {
+    const char* ends[] = {"\r\n", "\n", "\r"};
+    const std::vector<std::vector<int>> patterns = {
+        {0},
+        {1},
+        {2},
+        {0, 1, 2},
+        {1, 2, 0},
+        {2, 0, 1},
+        {2, 2, 2, 2, 2, 2, 2, 2, 1},
+        {1, 1, 1, 1, 1, 2},
+    };
+    for (const std::vector<int>& pattern : patterns) {
+        std::string text;
+        for (int line = 0; line < 12; ++line)
+            text += "line " + std::to_string(line) + ends[pattern[line % pattern.size()]];
+        KnowledgeBase kb;
+        ASSERT_TRUE(ParseKnowledgeBase(text, kb).ok()) << text;
+        ASSERT_EQ(kb.PositionCount, 4) << text;
+        for (int p = 1; p <= 4; ++p) {
+            EXPECT_EQ(kb.Questions[p], "line " + std::to_string(3 * p - 3)) << text;
+            EXPECT_EQ(kb.YesAnswers[p], "line " + std::to_string(3 * p - 2)) << text;
+            EXPECT_EQ(kb.NoAnswers[p], "line " + std::to_string(3 * p - 1)) << text;
+        }
+    }
+}
+
+// A file that gives no size, such as a pipe, is still read to its end.
+TEST_F(ListFileTest, FileWithoutASizeIsReadToItsEnd) {
+    ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+    std::thread writer([this] { Write(kTaughtFile); });
+    KnowledgeBase kb;
+    const LoadOutcome out = LoadKnowledgeBase(kb, file_);
+    writer.join();
+    ASSERT_TRUE(out.ok());
+    EXPECT_EQ(kb.PositionCount, 2);
+    EXPECT_EQ(SerializeKnowledgeBase(kb), kTaughtFile);
 }
 
 TEST_F(ListFileTest, MissingFileCannotBeOpenedAndLeavesTables) {

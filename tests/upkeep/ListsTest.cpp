@@ -162,6 +162,20 @@ TEST(SortedForReading, IgnoresCaseKeepsTiesInOrderAndPutsTheEmptyItemFirst) {
                      "zebra"}));
 }
 
+// The C locale takes another way through the sort; the list box's texts
+// come out of the same order.
+TEST(SortedForReading, IgnoresCaseInEveryLocaleAndTheListBoxTextsKeepTheOrder) {
+    const Items items = {"b", "B", "a", "", "A", "\xE9t\xE9"};
+    const Items expected = {"", "a", "A", "b", "B", "\xE9t\xE9"};
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()}) {
+        EXPECT_EQ(SortedForReading(items, locale), expected) << locale.name().toStdString();
+        QStringList texts;
+        for (const std::string& item : expected)
+            texts.append(toolkit::FromBytes(item));
+        EXPECT_EQ(SortedTextsForReading(items, locale), texts) << locale.name().toStdString();
+    }
+}
+
 TEST(ShowLists, IsModalWithoutOwnerAndEscClosesIt) {
     testing_support::ScriptedBoxes boxes;
     knowledge::KnowledgeBase kb = Fixture();
