@@ -36,11 +36,12 @@ namespace {
 
 constexpr int kReportFd = 3;
 
-long PeakKilobytes() {
+// A figure of /proc/self/status, in kilobytes.
+long StatusKilobytes(const std::string& wanted) {
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key) {
-        if (key == "VmHWM:") {
+        if (key == wanted) {
             long kb = 0;
             status >> kb;
             return kb;
@@ -54,7 +55,10 @@ long PeakKilobytes() {
 // tearing down is not part of what is measured.
 [[noreturn]] void Report() {
     char line[64];
-    const int n = std::snprintf(line, sizeof line, "ok %ld\n", PeakKilobytes());
+    // The peak of all resident memory, and the program's own (anonymous)
+    // memory now, apart from the shared libraries' pages.
+    const int n = std::snprintf(line, sizeof line, "ok %ld %ld\n", StatusKilobytes("VmHWM:"),
+                                StatusKilobytes("RssAnon:"));
     if (::write(kReportFd, line, static_cast<size_t>(n)) != n)
         ::_exit(2);
     ::_exit(0);
@@ -191,7 +195,8 @@ ChildReport RunChild(const std::string& probe) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     long peak = 0;
-    if (std::sscanf(line, "ok %ld", &peak) != 1) {
+    long own = 0;
+    if (std::sscanf(line, "ok %ld %ld", &peak, &own) != 2) {
         out.problem =
             "probe " + probe + " ended without a report (status " + std::to_string(status) + ")";
         return out;
@@ -199,6 +204,7 @@ ChildReport RunChild(const std::string& probe) {
     out.ok = true;
     out.seconds = std::chrono::duration<double>(end - begin).count();
     out.peakKilobytes = peak;
+    out.ownKilobytes = own;
     return out;
 }
 

@@ -20,6 +20,7 @@ inline constexpr const char* kEmptyWindowPeakProbe = "empty-window-peak";
 struct ChildReport {
     double seconds = 0;      // from starting the process to its report
     long peakKilobytes = 0;  // the child's peak resident memory
+    long ownKilobytes = 0;   // its anonymous memory when it reported
     bool ok = false;
     std::string problem;
 };

@@ -12,6 +12,7 @@ namespace {
 void RunProbes(benchmark::State& state, const char* probe) {
     static std::string problem;
     long peak = 0;
+    long own = 0;
     for (auto _ : state) {
         const bench::ChildReport report = bench::RunChild(probe);
         if (!report.ok) {
@@ -21,8 +22,10 @@ void RunProbes(benchmark::State& state, const char* probe) {
         }
         state.SetIterationTime(report.seconds);
         peak = std::max(peak, report.peakKilobytes);
+        own = std::max(own, report.ownKilobytes);
     }
     state.counters["peak_kB"] = static_cast<double>(peak);
+    state.counters["own_kB"] = static_cast<double>(own);
 }
 
 }  // namespace

@@ -67,6 +67,9 @@ def main(path):
             ratio_text = f"{ratio:.2f}"
         print(f"| {name} | {mine_text} | {base_text} | {ratio_text} | {target} "
               f"| {'yes' if met(mine, ratio) else 'no'} |")
+        if name.startswith("memory") and base is not None:
+            print(f"| … of it the program's own (anonymous) memory | {case['own_kB'] / 1024:.1f} MB "
+                  f"| {base['own_kB'] / 1024:.1f} MB | {case['own_kB'] / base['own_kB']:.2f} | | |")
         prefix = name + "/reference: "
         for other, ref in runs.items():
             if other.startswith(prefix):
