@@ -21,6 +21,7 @@ std::string ListBytes() {
 // The game loads into fresh tables once, at START; making the empty tables
 // and freeing the full ones are not part of the load.
 void Load(benchmark::State& state) {
+    state.counters["file_kB"] = static_cast<double>(ListBytes().size()) / 1024;
     for (auto _ : state) {
         state.PauseTiming();
         auto kb = std::make_unique<knowledge::KnowledgeBase>();

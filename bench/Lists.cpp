@@ -46,16 +46,17 @@ constexpr std::array<const char*, 16> kNouns = {"cat",
                                                 "pine cone",
                                                 "na\xEFve painting"};
 constexpr std::array<const char*, 3> kArticles = {"a", "the", "an old"};
+constexpr std::array<const char*, 2> kShapes = {"short", "long"};
 
 std::string Question(Words& w) {
-    return std::string("Does it ") + w.Pick(kVerbs) + " " + w.Pick(kAdjectives) + " " +
-           w.Pick(kNouns) + "?";
+    if (w.Pick(kShapes)[0] == 's')
+        return std::string("Is it ") + w.Pick(kAdjectives) + "?";
+    return std::string("Does it ") + w.Pick(kVerbs) + " a " + w.Pick(kNouns) + "?";
 }
 
 std::string Object(Words& w, int position) {
     // The number keeps objects apart, as a grown list's objects are.
-    return std::string(w.Pick(kArticles)) + " " + w.Pick(kAdjectives) + " " + w.Pick(kNouns) + " " +
-           std::to_string(position);
+    return std::string(w.Pick(kArticles)) + " " + w.Pick(kNouns) + " " + std::to_string(position);
 }
 
 }  // namespace

@@ -33,33 +33,17 @@ std::vector<std::string> ObjectItems(const knowledge::KnowledgeBase& kb) {
 
 namespace {
 
-// The reading order of the texts, as their indexes.
+// The reading order of the texts, as their indexes. (Collation keys made
+// once per text were measured slower than comparing the texts themselves.)
 std::vector<size_t> ReadingOrder(const std::vector<QString>& texts, const QLocale& locale) {
     QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<size_t> order(texts.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    auto emptyFirst = [&texts](size_t a, size_t b, auto&& less) {
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         if (texts[a].isEmpty() || texts[b].isEmpty())
             return texts[a].isEmpty() && !texts[b].isEmpty();
-        return less(a, b);
-    };
-    // A collator compares two texts from scratch each time; a key per text,
-    // made once, compares with a plain memory compare. The C locale's keys
-    // would not ignore case, and its comparison is cheap anyway.
-    if (locale.language() == QLocale::C) {
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            return emptyFirst(
-                a, b, [&](size_t x, size_t y) { return collator.compare(texts[x], texts[y]) < 0; });
-        });
-        return order;
-    }
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(texts.size());
-    for (const QString& text : texts)
-        keys.push_back(collator.sortKey(text));
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return emptyFirst(a, b, [&](size_t x, size_t y) { return keys[x].compare(keys[y]) < 0; });
+        return collator.compare(texts[a], texts[b]) < 0;
     });
     return order;
 }

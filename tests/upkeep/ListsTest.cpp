@@ -162,8 +162,8 @@ TEST(SortedForReading, IgnoresCaseKeepsTiesInOrderAndPutsTheEmptyItemFirst) {
                      "zebra"}));
 }
 
-// The C locale takes another way through the sort; the list box's texts
-// come out of the same order.
+// The C locale's collator compares code points, and still ignores case; the
+// list box's texts come out in the same order as the items.
 TEST(SortedForReading, IgnoresCaseInEveryLocaleAndTheListBoxTextsKeepTheOrder) {
     const Items items = {"b", "B", "a", "", "A", "\xE9t\xE9"};
     const Items expected = {"", "a", "A", "b", "B", "\xE9t\xE9"};
