@@ -58,19 +58,20 @@ frmMain2::frmMain2(Module1& state) : state_(state) {
     client->setFont(toolkit::Font(QStringLiteral("MS Sans Serif"), 8.25, false));
     for (int r = 1; r <= kRows; ++r) {
         auto* frame = new QFrame(client);
-        frame->setObjectName(QStringLiteral("Frame1_%1").arg(r));
-        frame->setFrameShape(QFrame::NoFrame);
+        const QString index = QString::number(r);
+        // A QFrame draws no border unless given a shape.
+        frame->setObjectName(QStringLiteral("Frame1_") + index);
         frame->setGeometry(TwipsRect(90, 180 + 270 * (r - 1), 7485, 195));
         Frame1[r] = frame;
 
         Yes[r] = new QRadioButton(QStringLiteral("Yes"), frame);
-        Yes[r]->setObjectName(QStringLiteral("Yes_%1").arg(r));
+        Yes[r]->setObjectName(QStringLiteral("Yes_") + index);
         Yes[r]->setGeometry(TwipsRect(0, 0, 645, 195));
         No[r] = new QRadioButton(QStringLiteral("No"), frame);
-        No[r]->setObjectName(QStringLiteral("No_%1").arg(r));
+        No[r]->setObjectName(QStringLiteral("No_") + index);
         No[r]->setGeometry(TwipsRect(630, 0, 735, 195));
         Label1[r] = new QLabel(frame);
-        Label1[r]->setObjectName(QStringLiteral("Label1_%1").arg(r));
+        Label1[r]->setObjectName(QStringLiteral("Label1_") + index);
         Label1[r]->setGeometry(TwipsRect(1350, 0, 6295, 195));
         Label1[r]->setTextFormat(Qt::PlainText);
         // A row is only 13 pixels high: the indicators must fit it whole.
