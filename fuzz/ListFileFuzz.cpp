@@ -10,16 +10,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     knowledge::KnowledgeBase kb;
     if (!knowledge::ParseKnowledgeBase(bytes, kb).ok()) {
         // A refusal leaves the tables as they were.
-        if (!(kb == knowledge::KnowledgeBase{})) std::abort();
+        if (!(kb == knowledge::KnowledgeBase{}))
+            std::abort();
         return 0;
     }
-    if (kb.PositionCount < 1 || kb.PositionCount > knowledge::kMaxPositions) std::abort();
+    if (kb.PositionCount < 1 || kb.PositionCount > knowledge::kMaxPositions)
+        std::abort();
 
     // What the save writes must load as the same tables.
     const std::string saved = knowledge::SerializeKnowledgeBase(kb);
     knowledge::KnowledgeBase again;
-    if (!knowledge::ParseKnowledgeBase(saved, again).ok() || !(again == kb)) std::abort();
-    if (knowledge::SerializeKnowledgeBase(again) != saved) std::abort();
+    if (!knowledge::ParseKnowledgeBase(saved, again).ok() || !(again == kb))
+        std::abort();
+    if (knowledge::SerializeKnowledgeBase(again) != saved)
+        std::abort();
 
     // The helpers every window applies to what a file holds.
     for (int p = 1; p <= kb.PositionCount; ++p) {
@@ -27,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string* answer : {&kb.YesAnswers[p], &kb.NoAnswers[p]}) {
             (void)knowledge::SentenceCase(*answer);
             (void)knowledge::ReferencedPosition(*answer);
-            (void)knowledge::PlainNumberText(knowledge::NumberValue(answer->substr(answer->empty() ? 0 : 1)));
+            (void)knowledge::PlainNumberText(
+                knowledge::NumberValue(answer->substr(answer->empty() ? 0 : 1)));
             double typed = 0;
             (void)knowledge::ParseWholeNumber(*answer, typed);
         }
