@@ -92,21 +92,21 @@ int AllWindows() {
     toolkit::SetBoxService(&boxes);
     play::Module1 state;
     play::frmStart* start = app::ShowStartWindow(state);
-    Settle();
+    Flush();
     start->Command1->click();
-    Settle();
-    auto* board = Open<play::frmMain2>();
+    Flush();
+    auto* board = OpenWindow<play::frmMain2>();
     if (!board)
         return 3;
     auto visit = [](QWidget* window, const std::function<void()>& use = {}) {
         window->show();
-        Settle();
+        Flush();
         if (use) {
             use();
-            Settle();
+            Flush();
         }
         window->close();
-        Settle();
+        Flush();
     };
     visit(new upkeep::frmView(board, state.kb));
     auto* lists = new upkeep::Form1(state.kb);
@@ -114,14 +114,7 @@ int AllWindows() {
     visit(new upkeep::frmDel(board));
     board->close();
     play::ShowTeaching(state);
-    Settle();
-    Report();
-}
-
-int EmptyWindowPeak() {
-    QWidget window;
-    window.show();
-    Settle();
+    Flush();
     Report();
 }
 
@@ -135,22 +128,19 @@ int RunProbe(const std::string& probe, int argc, char** argv) {
         new FirstPaint(app::ShowStartWindow(*state));
         return app.exec();
     }
-    if (probe == kEmptyWindowProbe) {
-        QWidget window;
-        new FirstPaint(&window);
-        window.show();
-        return app.exec();
-    }
-    if (probe == kTextWindowProbe) {
-        QLabel window(QStringLiteral("Ponderix"));
-        new FirstPaint(&window);
-        window.show();
+    if (probe == kEmptyWindowProbe || probe == kTextWindowProbe) {
+        // A label is the least window that starts the font system.
+        std::unique_ptr<QWidget> window;
+        if (probe == kTextWindowProbe)
+            window = std::make_unique<QLabel>(QStringLiteral("Ponderix"));
+        else
+            window = std::make_unique<QWidget>();
+        new FirstPaint(window.get());
+        window->show();
         return app.exec();
     }
     if (probe == kAllWindowsProbe)
         return AllWindows();
-    if (probe == kEmptyWindowPeakProbe)
-        return EmptyWindowPeak();
     return 64;
 }
 

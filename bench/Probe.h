@@ -9,13 +9,14 @@ namespace bench {
 
 inline constexpr const char* kProbeFlag = "--probe";
 
-// The probes. The program's start-up and its peak memory with every window
-// open, each beside a plain QApplication with one empty window.
+// The probes: the program's start-up, and a session with every window
+// opened once; each is set beside a plain QApplication with one empty
+// window, and one with a single label. Every probe reports the peak memory
+// it reached by then.
 inline constexpr const char* kStartProbe = "start";
 inline constexpr const char* kEmptyWindowProbe = "empty-window";
 inline constexpr const char* kTextWindowProbe = "text-window";
 inline constexpr const char* kAllWindowsProbe = "all-windows";
-inline constexpr const char* kEmptyWindowPeakProbe = "empty-window-peak";
 
 struct ChildReport {
     double seconds = 0;      // from starting the process to its report

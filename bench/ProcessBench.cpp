@@ -50,7 +50,7 @@ BENCHMARK_CAPTURE(RunProbes, all, bench::kAllWindowsProbe)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunProbes, emptypeak, bench::kEmptyWindowPeakProbe)
+BENCHMARK_CAPTURE(RunProbes, emptypeak, bench::kEmptyWindowProbe)
     ->Name("memory: full list, every window opened once/baseline")
     ->UseManualTime()
     ->Iterations(3)

@@ -15,11 +15,6 @@
 
 namespace bench {
 
-void Settle() {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 std::string ReadInOneGo(const char* path) {
     std::string bytes;
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);

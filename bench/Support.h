@@ -1,39 +1,30 @@
 #pragma once
 
-#include <QApplication>
-#include <QWidget>
 #include <chrono>
 #include <filesystem>
 #include <string>
 
+#include "tests/support/Windows.h"
 #include "toolkit/Boxes.h"
 
 namespace bench {
 
-// Runs what is pending: the paints of what changed, and the deletion of the
-// windows that closed. Every window case ends with it, and so does its
-// baseline, so that both include drawing the result.
-void Settle();
+// Every window case ends with Flush (the paints of what changed, and the
+// deletion of the windows that closed), and so does its baseline, so that
+// both include drawing the result.
+using testing_support::Flush;
+using testing_support::OpenWindow;
 
 // Keeps Qt's notes (the offscreen platform's "does not support ...") out of
 // the results; critical messages still show.
 void QuietQt();
 
-// The open window of a kind, or nullptr.
-template <typename W>
-W* Open() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<W*>(w); window && window->isVisible())
-            return window;
-    return nullptr;
-}
-
 // A file's bytes, read in one go: the least a load can cost.
 std::string ReadInOneGo(const char* path);
 
-// Answers every box at once, as a player pressing OK would.
-// The moment of the last box marks where a player would have waited: the
-// work before it and the work after its OK are two separate waits.
+// Answers every box at once, as a player pressing OK would, and keeps the
+// moment of the last one: there a player would have waited, so the work
+// before it and the work after its OK are two separate waits.
 class OkBoxes : public toolkit::BoxService {
   public:
     toolkit::Answer Message(QWidget*, const QString&, toolkit::Icon, toolkit::Buttons buttons,

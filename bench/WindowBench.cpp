@@ -46,14 +46,14 @@ class Board {
         state_.kb = bench::ChainList();
         board_ = new play::frmMain2(state_);
         board_->show();
-        bench::Settle();
+        bench::Flush();
         for (int n = 1; n <= 198; ++n)
             toolkit::SetOptionValue(board_->Yes[state_.board.CurrentRow], true);
-        bench::Settle();
+        bench::Flush();
     }
     ~Board() {
         board_->close();
-        bench::Settle();
+        bench::Flush();
     }
     bool Ready() const {
         return state_.board.PageStart == 199 && state_.board.CurrentRow == 1 &&
@@ -62,7 +62,7 @@ class Board {
     // Yes on question 199 shows question 200; No shows a guess.
     void Answer(bool yes) {
         toolkit::SetOptionValue(yes ? board_->Yes[1] : board_->No[1], true);
-        bench::Settle();
+        bench::Flush();
     }
     std::array<QString, kRows + 1> Captions() const {
         std::array<QString, kRows + 1> out;
@@ -108,7 +108,7 @@ void BoardAnswerBaseline(benchmark::State& state, bool redrawOptions) {
             board.Window().Yes[1]->update();
             board.Window().No[1]->update();
         }
-        bench::Settle();
+        bench::Flush();
         yes = !yes;
     }
 }
@@ -128,20 +128,20 @@ void ListsFill(benchmark::State& state, bool objects) {
     const knowledge::KnowledgeBase kb = bench::FlatList();
     auto* window = new upkeep::Form1(kb);
     window->show();
-    bench::Settle();
+    bench::Flush();
     QRadioButton* timed = objects ? window->Option2 : window->Option1;
     QRadioButton* other = objects ? window->Option1 : window->Option2;
     for (auto _ : state) {
         state.PauseTiming();
         toolkit::SetOptionValue(other, true);
-        bench::Settle();
+        bench::Flush();
         state.ResumeTiming();
         toolkit::SetOptionValue(timed, true);
-        bench::Settle();
+        bench::Flush();
     }
     state.counters["items"] = window->List->count();
     window->close();
-    bench::Settle();
+    bench::Flush();
 }
 
 // The same texts into a list box that sorts them itself, in one call.
@@ -152,11 +152,11 @@ void ListsFillBaseline(benchmark::State& state, bool objects) {
     list->resize(toolkit::TwipsSize(7665, 3765));
     list->setSortingEnabled(true);
     list->show();
-    bench::Settle();
+    bench::Flush();
     for (auto _ : state) {
         list->clear();
         list->addItems(texts);
-        bench::Settle();
+        bench::Flush();
     }
     state.counters["items"] = list->count();
 }
@@ -169,13 +169,13 @@ class Editor {
   public:
     Editor() : kb_(bench::SearchList()), view_(new upkeep::frmView(nullptr, kb_)) {
         view_->show();
-        bench::Settle();
+        bench::Flush();
     }
     // Deleted rather than closed: closing saves the list, and the other
     // cases load the working folder's list as it is.
     ~Editor() {
         delete view_;
-        bench::Settle();
+        bench::Flush();
     }
     upkeep::frmView& View() { return *view_; }
     std::array<QString, 5> Captions() const {
@@ -194,7 +194,7 @@ void EditorShowPosition(benchmark::State& state) {
     for (auto _ : state) {
         editor.View().ShownPosition = position;
         editor.View().ShowPosition();
-        bench::Settle();
+        bench::Flush();
         position = position == 1000 ? 999 : 1000;
     }
 }
@@ -204,12 +204,12 @@ void EditorSliderMove(benchmark::State& state) {
     Editor editor;
     QSlider* slider = editor.View().Slider1;
     slider->setValue(999);
-    bench::Settle();
+    bench::Flush();
     bool up = true;
     for (auto _ : state) {
         slider->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
                                  : QAbstractSlider::SliderSingleStepSub);
-        bench::Settle();
+        bench::Flush();
         up = !up;
     }
     if (editor.View().ShownPosition != 999 && editor.View().ShownPosition != 1000)
@@ -225,7 +225,7 @@ void EditorBaseline(benchmark::State& state) {
     view.ShownPosition = 1000;
     view.ShowPosition();
     const auto at1000 = editor.Captions();
-    bench::Settle();
+    bench::Flush();
     bool first = true;
     for (auto _ : state) {
         const auto& c = first ? at999 : at1000;
@@ -234,7 +234,7 @@ void EditorBaseline(benchmark::State& state) {
         view.Label3->setText(c[2]);
         view.Label4->setText(c[3]);
         view.Command12->setText(c[4]);
-        bench::Settle();
+        bench::Flush();
         first = !first;
     }
 }
@@ -253,21 +253,21 @@ void StartToBoard(benchmark::State& state, StartPart part) {
         auto module = std::make_unique<play::Module1>();
         auto* start = new play::frmStart(*module);
         start->show();
-        bench::Settle();
+        bench::Flush();
         const auto begin = std::chrono::steady_clock::now();
         start->Command1->click();
-        bench::Settle();
+        bench::Flush();
         const auto end = std::chrono::steady_clock::now();
         const auto from = part == StartPart::FromTheBox ? boxes.lastBox : begin;
         const auto to = part == StartPart::ToTheBox ? boxes.lastBox : end;
         state.SetIterationTime(std::chrono::duration<double>(to - from).count());
-        auto* board = bench::Open<play::frmMain2>();
+        auto* board = bench::OpenWindow<play::frmMain2>();
         if (!board) {
             state.SkipWithError("START did not open the board");
             break;
         }
         board->close();
-        bench::Settle();
+        bench::Flush();
     }
 }
 
@@ -303,10 +303,10 @@ void StartToBoardBaseline(benchmark::State& state) {
         const std::string bytes = bench::ReadInOneGo(knowledge::kListFileName);
         auto* board = new PlainBoard(QString::fromLatin1(bytes.data(), bytes.find('\r')));
         board->show();
-        bench::Settle();
+        bench::Flush();
         state.PauseTiming();
         delete board;
-        bench::Settle();
+        bench::Flush();
         state.ResumeTiming();
     }
 }

@@ -217,7 +217,9 @@ bool CannotStartNumber(std::string_view t) {
 
 }  // namespace
 
-double NumberValue(const std::string& t) {
+namespace {
+
+double NumberValueOf(std::string_view t) {
     if (double plain = 0; ReadPlainDigits(t, plain))
         return plain;
     if (CannotStartNumber(t))
@@ -231,6 +233,12 @@ double NumberValue(const std::string& t) {
     if (n.text.empty())
         return 0.0;
     return ConvertNumber(n);
+}
+
+}  // namespace
+
+double NumberValue(const std::string& t) {
+    return NumberValueOf(t);
 }
 
 bool ParseWholeNumber(const std::string& t, double& value) {
@@ -260,14 +268,7 @@ std::int16_t RoundToInt16(double v) {
 }
 
 double ReferencedNumber(const std::string& answer) {
-    if (answer.size() <= 1)
-        return 0.0;
-    const std::string_view rest = std::string_view(answer).substr(1);
-    if (double plain = 0; ReadPlainDigits(rest, plain))
-        return plain;
-    if (CannotStartNumber(rest))
-        return 0.0;
-    return NumberValue(answer.substr(1));
+    return answer.size() > 1 ? NumberValueOf(std::string_view(answer).substr(1)) : 0.0;
 }
 
 std::int16_t ReferencedPosition(const std::string& answer) {

@@ -27,38 +27,6 @@ using toolkit::Icon;
 using toolkit::ToBytes;
 using toolkit::TwipsRect;
 
-namespace {
-
-QLabel* MakeLabel(const char* name, const QString& caption, QRect place, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(place);
-    return label;
-}
-
-toolkit::TextBox* MakeTextBox(const char* name, int typingLimit, QRect place, QWidget* parent) {
-    auto* box = new toolkit::TextBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setTypingLimit(typingLimit);
-    box->setGeometry(place);
-    return box;
-}
-
-QPushButton* MakeButton(const char* name, const char* caption, QRect place, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    // No default button: in a dialog Qt would otherwise make a focused (or
-    // the first) button the one that Enter presses from the text boxes.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
-
-}  // namespace
-
 void ShowTeaching(Module1& state) {
     (new frmAdd(state))->show();
 }
@@ -68,39 +36,40 @@ frmAdd::frmAdd(Module1& state) : state_(state) {
     toolkit::SetupFixedWindow(
         this, QString::fromLatin1(kTeachCaption), 7050, 3150,
         {.minimizeButton = true, .placement = toolkit::Placement::SystemDefault, .dialog = true});
-    setFont(toolkit::Font(QStringLiteral("MS Sans Serif"), 8.25, false));
+    setFont(toolkit::FormFont());
 
-    Label1 =
-        MakeLabel("Label1", QString::fromLatin1(kObjectLabel), TwipsRect(90, 90, 4875, 195), this);
-    Text1 = MakeTextBox("Text1", kObjectTypingLimit, TwipsRect(90, 360, 6855, 285), this);
+    Label1 = toolkit::MakeLabel(this, "Label1", QString::fromLatin1(kObjectLabel),
+                                TwipsRect(90, 90, 4875, 195));
+    Text1 = toolkit::MakeTextBox(this, "Text1", kObjectTypingLimit, TwipsRect(90, 360, 6855, 285));
 
-    Label4 =
-        MakeLabel("Label4", QString::fromLatin1(kObjectNote), TwipsRect(90, 720, 6675, 465), this);
+    Label4 = toolkit::MakeLabel(this, "Label4", QString::fromLatin1(kObjectNote),
+                                TwipsRect(90, 720, 6675, 465));
     Label4->setWordWrap(true);
-    Label4->setFont(toolkit::Font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    Label4->setFont(toolkit::FormFont(true));
     QPalette red = Label4->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     Label4->setPalette(red);
 
-    Label2 = MakeLabel("Label2", QString::fromLatin1(kQuestionPrompt),
-                       TwipsRect(90, 1350, 6855, 465), this);
+    Label2 = toolkit::MakeLabel(this, "Label2", QString::fromLatin1(kQuestionPrompt),
+                                TwipsRect(90, 1350, 6855, 465));
     Label2->setWordWrap(true);
     Label2->setEnabled(false);
 
-    Text2 = MakeTextBox("Text2", kQuestionTypingLimit, TwipsRect(90, 1890, 6855, 285), this);
+    Text2 =
+        toolkit::MakeTextBox(this, "Text2", kQuestionTypingLimit, TwipsRect(90, 1890, 6855, 285));
     Text2->setEnabled(false);
 
     // Each prompt names its box for a screen reader.
     Label1->setBuddy(Text1);
     Label2->setBuddy(Text2);
 
-    Command1 = MakeButton("Command1", kAddCaption, TwipsRect(2250, 2610, 1095, 375), this);
+    Command1 = toolkit::MakeButton(this, "Command1", QString::fromLatin1(kAddCaption),
+                                   TwipsRect(2250, 2610, 1095, 375));
     Command1->setEnabled(false);
-    Command2 = MakeButton("Command2", kExitCaption, TwipsRect(3420, 2610, 1005, 375), this);
+    Command2 = toolkit::MakeButton(this, "Command2", QString::fromLatin1(kExitCaption),
+                                   TwipsRect(3420, 2610, 1005, 375));
 
-    setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Command1);
-    setTabOrder(Command1, Command2);
+    toolkit::SetTabOrder({Text1, Text2, Command1, Command2});
     Text1->setFocus();
 
     connect(Text1, &QLineEdit::textChanged, this, &frmAdd::Text1_Change);

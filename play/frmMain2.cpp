@@ -55,7 +55,7 @@ frmMain2::frmMain2(Module1& state) : state_(state) {
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
     // The rows take the font from the client area, which sets it once.
-    client->setFont(toolkit::Font(QStringLiteral("MS Sans Serif"), 8.25, false));
+    client->setFont(toolkit::FormFont());
     for (int r = 1; r <= kRows; ++r) {
         auto* frame = new QFrame(client);
         const QString index = QString::number(r);

@@ -4,8 +4,10 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QTimer>
 #include <QValidator>
 
@@ -25,6 +27,46 @@ QFont Font(const QString& family, double points, bool bold) {
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+QFont FormFont(bool bold) {
+    return Font(QStringLiteral("MS Sans Serif"), 8.25, bold);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& box) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(box);
+    return label;
+}
+
+TextBox* MakeTextBox(QWidget* parent, const char* name, int typingLimit, const QRect& box) {
+    auto* edit = new TextBox(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setTypingLimit(typingLimit);
+    edit->setGeometry(box);
+    return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& box) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(box);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+void SetTabOrder(std::initializer_list<QWidget*> order) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 namespace {

@@ -5,14 +5,21 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QRadioButton>
+#include <QRect>
 #include <QSlider>
 #include <functional>
+#include <initializer_list>
+
+class QLabel;
+class QPushButton;
 
 namespace toolkit {
 
 // Fonts the windows name may be missing: then a sans-serif of Arial's
 // widths, or at last the platform's sans-serif, at the same size and weight.
 QFont Font(const QString& family, double points, bool bold);
+// The forms' own font, MS Sans Serif 8.25.
+QFont FormFont(bool bold = false);
 
 // A text box whose maximum length binds typing only (the program may put in
 // a longer text, and the user may still delete from it), which refuses
@@ -40,6 +47,17 @@ class TextBox : public QLineEdit {
     int typingLimit_ = 0;
     bool programSetting_ = false;
 };
+
+// The controls the windows are built of, each named and placed in its box.
+// A label's caption is plain text, top left, as a form's label reads.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& box);
+TextBox* MakeTextBox(QWidget* parent, const char* name, int typingLimit, const QRect& box);
+// A button that is never a dialog's default: Enter presses it only when it
+// has the focus (a dialog would otherwise give Enter to its first button).
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& box);
+// The Tab order, first to last.
+void SetTabOrder(std::initializer_list<QWidget*> order);
 
 // Gives any line edit (an input box's too) the character rule and typing
 // limit of TextBox; only TextBox::setText may exceed the limit.

@@ -21,11 +21,10 @@ Form1::Form1(const knowledge::KnowledgeBase& kb) : kb_(kb) {
     setObjectName(QStringLiteral("Form1"));
     toolkit::SetupFixedWindow(this, QString::fromLatin1(kListsCaption), 7650, 4755,
                               {.placement = toolkit::Placement::SystemDefault});
-    setFont(toolkit::Font(QStringLiteral("MS Sans Serif"), 8.25, false));
+    setFont(toolkit::FormFont());
 
-    Label1 = new QLabel(QString::fromLatin1(kListsLabel), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(TwipsRect(90, 90, 7485, 195));
+    Label1 = toolkit::MakeLabel(this, "Label1", QString::fromLatin1(kListsLabel),
+                                TwipsRect(90, 90, 7485, 195));
 
     Option1 = new QRadioButton(QString::fromLatin1(kQuestionsOption), this);
     Option1->setObjectName(QStringLiteral("Option1"));
@@ -40,8 +39,7 @@ Form1::Form1(const knowledge::KnowledgeBase& kb) : kb_(kb) {
     List->setAccessibleName(QString::fromLatin1(kListsLabel));
     List->setUniformItemSizes(true);
 
-    setTabOrder(List, Option1);
-    setTabOrder(Option1, Option2);
+    toolkit::SetTabOrder({List, Option1, Option2});
     List->setFocus();
 
     toolkit::OnOptionClick(Option1, [this] { Option1_Click(); });
@@ -70,7 +68,7 @@ void Form1::Option2_Click() {
 // would compare code points.
 void Form1::Fill(const std::vector<std::string>& items) {
     List->clear();
-    List->addItems(SortedTextsForReading(items));
+    List->addItems(SortedForReading(items));
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {

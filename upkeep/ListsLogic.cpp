@@ -3,7 +3,6 @@
 #include <QCollator>
 #include <QString>
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 #include "knowledge/TextHelpers.h"
@@ -31,48 +30,21 @@ std::vector<std::string> ObjectItems(const knowledge::KnowledgeBase& kb) {
     return items;
 }
 
-namespace {
-
-// The reading order of the texts, as their indexes. (Collation keys made
-// once per text were measured slower than comparing the texts themselves.)
-std::vector<size_t> ReadingOrder(const std::vector<QString>& texts, const QLocale& locale) {
+QStringList SortedForReading(const std::vector<std::string>& items, const QLocale& locale) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items)
+        texts.append(toolkit::FromBytes(item));
+    // Collation keys made once per text were measured slower than comparing
+    // the texts themselves.
     QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<size_t> order(texts.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (texts[a].isEmpty() || texts[b].isEmpty())
-            return texts[a].isEmpty() && !texts[b].isEmpty();
-        return collator.compare(texts[a], texts[b]) < 0;
+    std::stable_sort(texts.begin(), texts.end(), [&collator](const QString& a, const QString& b) {
+        if (a.isEmpty() || b.isEmpty())
+            return a.isEmpty() && !b.isEmpty();
+        return collator.compare(a, b) < 0;
     });
-    return order;
-}
-
-std::vector<QString> Unicode(const std::vector<std::string>& items) {
-    std::vector<QString> texts;
-    texts.reserve(items.size());
-    for (const std::string& item : items)
-        texts.push_back(toolkit::FromBytes(item));
     return texts;
-}
-
-}  // namespace
-
-std::vector<std::string> SortedForReading(std::vector<std::string> items, const QLocale& locale) {
-    std::vector<std::string> out;
-    out.reserve(items.size());
-    for (size_t i : ReadingOrder(Unicode(items), locale))
-        out.push_back(std::move(items[i]));
-    return out;
-}
-
-QStringList SortedTextsForReading(const std::vector<std::string>& items, const QLocale& locale) {
-    std::vector<QString> texts = Unicode(items);
-    QStringList out;
-    out.reserve(static_cast<qsizetype>(texts.size()));
-    for (size_t i : ReadingOrder(texts, locale))
-        out.append(std::move(texts[i]));
-    return out;
 }
 
 }  // namespace upkeep

@@ -23,12 +23,10 @@ std::vector<std::string> QuestionItems(const knowledge::KnowledgeBase& kb);
 // sentence case are left out; duplicates stay.
 std::vector<std::string> ObjectItems(const knowledge::KnowledgeBase& kb);
 
-// The order a reader expects: the locale's collation with case ignored, the
-// empty item first, equal items in the order they came.
-std::vector<std::string> SortedForReading(std::vector<std::string> items,
-                                          const QLocale& locale = QLocale());
-// The same order, as the texts a list box shows.
-QStringList SortedTextsForReading(const std::vector<std::string>& items,
-                                  const QLocale& locale = QLocale());
+// The texts a list box shows, in the order a reader expects: the locale's
+// collation with case ignored, the empty item first, equal items in the
+// order they came.
+QStringList SortedForReading(const std::vector<std::string>& items,
+                             const QLocale& locale = QLocale());
 
 }  // namespace upkeep

@@ -23,11 +23,7 @@ using toolkit::TwipsRect;
 namespace {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, const QRect& box) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(box);
+    QLabel* label = toolkit::MakeLabel(parent, name, QString::fromLatin1(text), box);
     // The two-line boxes wrap their captions.
     label->setWordWrap(box.height() > toolkit::Px(195));
     return label;
@@ -35,11 +31,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, const QRe
 
 toolkit::TextBox* MakeTextBox(QWidget* parent, const char* name, const char* text, int limit,
                               const QRect& box) {
-    auto* edit = new toolkit::TextBox(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setTypingLimit(limit);
+    toolkit::TextBox* edit = toolkit::MakeTextBox(parent, name, limit, box);
     edit->setText(QString::fromLatin1(text));
-    edit->setGeometry(box);
     return edit;
 }
 
@@ -49,10 +42,10 @@ frmDel::frmDel(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmDel"));
     toolkit::SetupFixedWindow(this, QString::fromLatin1(kResetCaption), 5010, 4950,
                               {.placement = toolkit::Placement::SystemDefault, .dialog = true});
-    setFont(toolkit::Font(QStringLiteral("MS Sans Serif"), 8.25, false));
+    setFont(toolkit::FormFont());
 
     WarningLabel = MakeLabel(this, "WarningLabel", kWarningText, TwipsRect(90, 90, 4875, 465));
-    WarningLabel->setFont(toolkit::Font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    WarningLabel->setFont(toolkit::FormFont(true));
     Label1 = MakeLabel(this, "Label1", kQuestionPrompt, TwipsRect(90, 720, 4875, 465));
     Text1 = MakeTextBox(this, "Text1", kDefaultQuestion, kQuestionLimit,
                         TwipsRect(90, 1170, 4785, 285));
@@ -80,11 +73,7 @@ frmDel::frmDel(QWidget* owner) : QDialog(owner) {
     Command2->setGeometry(TwipsRect(1260, 4500, 1095, 375));
     Command2->setDefault(true);  // Esc is QDialog's own: it rejects, as Cancel does
 
-    setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Text3);
-    setTabOrder(Text3, Text4);
-    setTabOrder(Text4, Command1);
-    setTabOrder(Command1, Command2);
+    toolkit::SetTabOrder({Text1, Text2, Text3, Text4, Command1, Command2});
     Text1->setFocus();
 
     connect(Text4, &QLineEdit::textChanged, this, &frmDel::Text4_Change);

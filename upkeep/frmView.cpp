@@ -24,16 +24,11 @@ using toolkit::TwipsRect;
 
 namespace {
 
-QFont FormFont(bool bold) {
-    return toolkit::Font(QStringLiteral("MS Sans Serif"), 8.25, bold);
-}
+using toolkit::FormFont;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect box, bool bold) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = toolkit::MakeLabel(parent, name, QString(), box);
     label->setFont(FormFont(bold));
-    label->setGeometry(box);
     return label;
 }
 
@@ -45,16 +40,9 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, QRe
     return frame;
 }
 
+// The window has no default button.
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect box) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(FormFont(false));
-    button->setGeometry(box);
-    // A dialog would make its first auto-default button the default one, and
-    // this window has no default button.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
+    return toolkit::MakeButton(parent, name, QString::fromLatin1(caption), box);
 }
 
 }  // namespace
@@ -103,10 +91,8 @@ frmView::frmView(QWidget* owner, knowledge::KnowledgeBase& kb) : QDialog(owner),
     Command10->setEnabled(false);
     Command11->setEnabled(false);
 
-    QWidget* order[] = {Slider1,  Command1, Command2, Command3,  Command4,  Command5, Command6,
-                        Command7, Command8, Command9, Command10, Command11, Command12};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    toolkit::SetTabOrder({Slider1, Command1, Command2, Command3, Command4, Command5, Command6,
+                          Command7, Command8, Command9, Command10, Command11, Command12});
     Slider1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, [this] { close(); });

@@ -39,33 +39,23 @@ inline void FillChain(knowledge::KnowledgeBase& kb, int length) {
     }
 }
 
-inline bool AnyWindowOpen() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            return true;
-    return false;
-}
+using testing_support::AnyWindowOpen;
 
 class BoardTest : public ::testing::Test {
   protected:
     void Open() {
         board = new frmMain2(state);
-        board->show();
-        QApplication::setActiveWindow(board);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(board));
+        ASSERT_TRUE(testing_support::ShowActive(board));
     }
     void TearDown() override {
         if (board)
             board->close();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testing_support::Flush();
     }
 
     void ClickYes(int r) { Click(board->Yes[r]); }
     void ClickNo(int r) { Click(board->No[r]); }
-    static void Click(QRadioButton* b) {
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-    }
+    static void Click(QRadioButton* b) { testing_support::ClickNearLeft(b); }
     void Key(char c) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : board.data(),
                         c);

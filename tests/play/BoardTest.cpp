@@ -181,7 +181,7 @@ TEST_F(BoardTest, ExitAndTheCloseBoxEndTheProgram) {
             board->mnuExit->trigger();
         else
             board->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testing_support::DeleteClosedWindows();
         EXPECT_TRUE(board.isNull());
         EXPECT_FALSE(AnyWindowOpen());
     }

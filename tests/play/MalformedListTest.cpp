@@ -79,13 +79,10 @@ TEST(MalformedList, EachLoadsAndPlaysOrIsRefusedWithItsLine) {
         auto* start = new frmStart(state);
         start->show();
         QTest::mouseClick(start->Command1, Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testing_support::DeleteClosedWindows();
         ASSERT_EQ(boxes.shown.size(), 1u);
 
-        frmMain2* board = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* b = qobject_cast<frmMain2*>(w); b && b->isVisible())
-                board = b;
+        frmMain2* board = testing_support::OpenWindow<frmMain2>();
 
         if (c.expect == Expect::Refused) {
             EXPECT_EQ(boxes.shown[0].title, "Critical stop");
@@ -115,7 +112,7 @@ TEST(MalformedList, EachLoadsAndPlaysOrIsRefusedWithItsLine) {
                 EXPECT_EQ(state.board.PageStart, 1);
             }
             board->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            testing_support::DeleteClosedWindows();
         }
         EXPECT_EQ(ReadFile(file), c.bytes) << "loading changed the file";
     }

@@ -23,22 +23,9 @@ using toolkit::Answer;
 
 const std::string kResetFile = "Is it alive?\r\na dog\r\na house\r\n";
 
-frmMain2* OpenBoard() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* board = qobject_cast<frmMain2*>(w); board && board->isVisible())
-            return board;
-    return nullptr;
-}
-
-void CloseEverything() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 class StartTest : public ::testing::Test {
   protected:
-    void TearDown() override { CloseEverything(); }
+    void TearDown() override { testing_support::CloseAllWindows(); }
 
     // Presses START on a fresh start window, answering every box with OK.
     void PressStart(int boxesExpected) {
@@ -47,7 +34,7 @@ class StartTest : public ::testing::Test {
         auto* start = new frmStart(state);
         start->show();
         QTest::mouseClick(start->Command1, Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testing_support::DeleteClosedWindows();
         EXPECT_TRUE(boxes.Exhausted());
     }
     QString Stored() { return toolkit::GetSetting("Ponderix", "Settings", "Data", "<missing>"); }
@@ -86,8 +73,8 @@ TEST_F(StartTest, RunCounterIsCountedStoredAndGreetsOnlyTheFirstRun) {
         EXPECT_EQ(Stored(), c.after);
         ASSERT_FALSE(boxes.shown.empty());
         EXPECT_EQ(boxes.shown.front().title == "Welcome", c.welcome);
-        EXPECT_NE(OpenBoard(), nullptr);
-        CloseEverything();
+        EXPECT_NE(testing_support::OpenWindow<frmMain2>(), nullptr);
+        testing_support::CloseAllWindows();
     }
 }
 
@@ -102,7 +89,7 @@ TEST_F(StartTest, FirstRunGreetsThenTellsTheBoardWhatToDoThenOpensIt) {
     EXPECT_EQ(boxes.shown[1].text, "Think of an object.\r\nThen answer the questions that follow.");
     EXPECT_EQ(boxes.shown[1].title, "Ponderix");
     EXPECT_EQ(boxes.shown[1].icon, toolkit::Icon::Information);
-    frmMain2* board = OpenBoard();
+    frmMain2* board = testing_support::OpenWindow<frmMain2>();
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->Label1[1]->text(), "Is it alive?");
     EXPECT_EQ(state.kb.PositionCount, 1);

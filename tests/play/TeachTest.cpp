@@ -81,10 +81,7 @@ class TeachTest : public ::testing::Test {
         Flush();
     }
 
-    static void Activate(QWidget* window) {
-        QApplication::setActiveWindow(window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
+    static void Activate(QWidget* window) { ASSERT_TRUE(testing_support::Activate(window)); }
 
     // Plays a game on a fresh board with these answers, then says No to the
     // guess they lead to.
@@ -115,9 +112,7 @@ class TeachTest : public ::testing::Test {
         Activate(dialog);
     }
 
-    static void Click(QAbstractButton* b) {
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-    }
+    static void Click(QAbstractButton* b) { testing_support::ClickNearLeft(b); }
     QWidget* Focused() const {
         QWidget* w = QApplication::focusWidget();
         return w ? w : static_cast<QWidget*>(dialog.data());

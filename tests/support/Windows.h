@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -22,10 +24,32 @@ inline void WhenModalOpens(std::function<void(QWidget*)> act) {
     });
 }
 
+// Deletes the windows that have closed (they delete themselves later).
+inline void DeleteClosedWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Runs what is pending and deletes the windows that have closed.
 inline void Flush() {
     QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeleteClosedWindows();
+}
+
+// Makes a window the active one, as a window manager would; false when it
+// never becomes active.
+[[nodiscard]] inline bool Activate(QWidget* window) {
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+[[nodiscard]] inline bool ShowActive(QWidget* window) {
+    window->show();
+    return Activate(window);
+}
+
+// A click near a button's left end: on an option button's round indicator.
+inline void ClickNearLeft(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
 template <typename W>

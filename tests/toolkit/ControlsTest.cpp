@@ -9,6 +9,7 @@
 
 #include "ScriptedBoxes.h"
 #include "Typing.h"
+#include "Windows.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Twips.h"
@@ -34,9 +35,7 @@ class WindowFixture : public ::testing::Test {
         window.layout()->addWidget(first);
         window.layout()->addWidget(second);
         window.layout()->addWidget(button);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(testing_support::ShowActive(&window));
         first->setFocus();
     }
     QWidget window;
@@ -131,9 +130,7 @@ TEST(SliderControl, ChangeOnlyOnceTheDragEnds) {
 TEST(KeyPreviewFilter, SeesCharactersBeforeTheFocusedControl) {
     QWidget window;
     auto* edit = new TextBox(&window);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(testing_support::ShowActive(&window));
     edit->setFocus();
     QString seen;
     new KeyPreview(&window, [&](QChar c) {

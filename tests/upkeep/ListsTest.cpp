@@ -76,9 +76,7 @@ class ListsTest : public ::testing::Test {
 
     void Open() {
         form = new Form1(kb);
-        form->show();
-        QApplication::setActiveWindow(form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        ASSERT_TRUE(testing_support::ShowActive(form));
     }
     Items Shown() const {
         Items items;
@@ -86,9 +84,7 @@ class ListsTest : public ::testing::Test {
             items.push_back(toolkit::ToBytes(form->List->item(i)->text()));
         return items;
     }
-    static void Click(QRadioButton* b) {
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-    }
+    static void Click(QRadioButton* b) { testing_support::ClickNearLeft(b); }
 
     testing_support::ScriptedBoxes boxes;
     knowledge::KnowledgeBase kb = Fixture();
@@ -147,33 +143,32 @@ TEST_F(ListsTest, TabGoesFromTheListToTheSelectedOptionButton) {
     EXPECT_EQ(QApplication::focusWidget(), form->Option2);
 }
 
+Items SortedBytes(const Items& items, const QLocale& locale) {
+    Items out;
+    for (const QString& text : SortedForReading(items, locale))
+        out.push_back(toolkit::ToBytes(text));
+    return out;
+}
+
 TEST(SortedForReading, IgnoresCaseKeepsTiesInOrderAndPutsTheEmptyItemFirst) {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     // Plain code points would give A B a b; a case-aware collation a A b B.
-    EXPECT_EQ(SortedForReading({"B", "b", "A", "a"}, english), (Items{"A", "a", "B", "b"}));
-    EXPECT_EQ(SortedForReading({"zebra", "",
-                                "\xC9"
-                                "clair",
-                                "apple", ""},
-                               english),
+    EXPECT_EQ(SortedBytes({"B", "b", "A", "a"}, english), (Items{"A", "a", "B", "b"}));
+    EXPECT_EQ(SortedBytes({"zebra", "",
+                           "\xC9"
+                           "clair",
+                           "apple", ""},
+                          english),
               (Items{"", "", "apple",
                      "\xC9"
                      "clair",
                      "zebra"}));
 }
 
-// The C locale's collator compares code points, and still ignores case; the
-// list box's texts come out in the same order as the items.
-TEST(SortedForReading, IgnoresCaseInEveryLocaleAndTheListBoxTextsKeepTheOrder) {
-    const Items items = {"b", "B", "a", "", "A", "\xE9t\xE9"};
-    const Items expected = {"", "a", "A", "b", "B", "\xE9t\xE9"};
-    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()}) {
-        EXPECT_EQ(SortedForReading(items, locale), expected) << locale.name().toStdString();
-        QStringList texts;
-        for (const std::string& item : expected)
-            texts.append(toolkit::FromBytes(item));
-        EXPECT_EQ(SortedTextsForReading(items, locale), texts) << locale.name().toStdString();
-    }
+// The C locale's collator compares code points, and still ignores case.
+TEST(SortedForReading, IgnoresCaseInTheCLocaleToo) {
+    EXPECT_EQ(SortedBytes({"b", "B", "a", "", "A", "\xE9t\xE9"}, QLocale::c()),
+              (Items{"", "a", "A", "b", "B", "\xE9t\xE9"}));
 }
 
 TEST(ShowLists, IsModalWithoutOwnerAndEscClosesIt) {

@@ -47,9 +47,7 @@ class ResetTest : public ::testing::Test {
 
     void Open() {
         dialog = new frmDel(nullptr);
-        dialog->show();
-        QApplication::setActiveWindow(dialog);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        ASSERT_TRUE(testing_support::ShowActive(dialog));
     }
     // Replaces a text box's text as a user would: select all, then type.
     static void Retype(toolkit::TextBox* box, const QString& text) {

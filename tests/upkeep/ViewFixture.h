@@ -12,6 +12,7 @@
 
 #include "ScriptedBoxes.h"
 #include "TestFiles.h"
+#include "Windows.h"
 #include "knowledge/KnowledgeBase.h"
 #include "upkeep/frmView.h"
 
@@ -34,14 +35,12 @@ class ViewTest : public ::testing::Test {
   protected:
     void Open() {
         view = new frmView(nullptr, kb);
-        view->show();
-        QApplication::setActiveWindow(view);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+        ASSERT_TRUE(testing_support::ShowActive(view));
     }
     // The window is discarded without closing, so that no Unload runs.
     void TearDown() override {
         delete view.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testing_support::DeleteClosedWindows();
         EXPECT_TRUE(boxes.Exhausted());
     }
 

@@ -530,7 +530,7 @@ TEST_F(ViewTest, ClosingRewritesTheFileAndAdvisesARestart) {
     EXPECT_EQ(boxes.shown[0].title, "Ponderix");
     EXPECT_EQ(boxes.shown[0].icon, Icon::Information);
     EXPECT_EQ(boxes.shown[0].buttons, Buttons::Ok);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testing_support::DeleteClosedWindows();
     EXPECT_TRUE(view.isNull());
     EXPECT_EQ(ReadFile(temp.path() / "objects.lst"), file);
     struct stat after {};
@@ -543,7 +543,7 @@ TEST_F(ViewTest, ClosingRewritesTheFileAndAdvisesARestart) {
     SlideTo(2);
     Click(view->Command5);
     view->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testing_support::DeleteClosedWindows();
     EXPECT_TRUE(view.isNull());
     EXPECT_EQ(ReadFile(temp.path() / "objects.lst"),
               "Is it alive?\r\n*2\r\na house\r\nDoes it bark\r\na wolf\r\n  a cat \r\n");
@@ -569,7 +569,7 @@ TEST_F(ViewTest, ASaveThatFailsSaysWhyKeepsTheEditsAndStillCloses) {
     Click(view->Command6);
     Click(view->Command1);
     knowledge::SetFileOpsForTesting(nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testing_support::DeleteClosedWindows();
     EXPECT_TRUE(view.isNull());
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].icon, Icon::Error);
