@@ -5,7 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/packages.sh"
-jobs="$(nproc)"
+jobs="${PONDERIX_JOBS:-$(nproc)}"  # PONDERIX_JOBS caps it on a shared machine
 fuzz_seconds="${PONDERIX_FUZZ_SECONDS:-60}"
 
 bash "$root/scripts/deps.sh" "${TEST_PACKAGES[@]}"
