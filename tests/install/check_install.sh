@@ -20,7 +20,8 @@ for file in \
     share/ponderix/objects.lst \
     share/applications/$app_id.desktop \
     share/metainfo/$app_id.metainfo.xml \
-    share/icons/hicolor/scalable/apps/$app_id.svg; do
+    share/icons/hicolor/scalable/apps/$app_id.svg \
+    share/doc/Ponderix/LICENSE; do
     [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
 [ -x "$prefix/bin/ponderix" ] || fail "the ponderix command is not executable"
