@@ -9,7 +9,7 @@ source "$root/scripts/packages.sh"
 bash "$root/scripts/deps.sh" "${BENCH_PACKAGES[@]}"
 cd "$root"
 cmake --preset bench >/dev/null
-cmake --build build/bench -j"$(nproc)" >/dev/null
+cmake --build --preset bench -j"$(nproc)" >/dev/null
 out="$root/build/bench/results.json"
 QT_QPA_PLATFORM=offscreen build/bench/bench/ponderix_bench \
     --benchmark_repetitions="${PONDERIX_BENCH_REPETITIONS:-3}" \

@@ -11,8 +11,9 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 bash "$root/scripts/deps.sh" "${BUILD_PACKAGES[@]}"
-cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$root/build/release" -j"$(nproc)" --target ponderix >/dev/null
+cd "$root"
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)" >/dev/null
 
 # The same launcher as the installed command: it seeds the play folder.
 exec "$root/build/release/app/ponderix"

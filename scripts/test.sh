@@ -14,23 +14,17 @@ cd "$root"
 
 echo "== normal build"
 cmake --preset test >/dev/null
-cmake --build build/test -j"$jobs"
-(cd build/test && ctest --output-on-failure -j"$jobs")
+cmake --build --preset test -j"$jobs"
+ctest --preset test -j"$jobs"
 
 echo "== sanitizer build"
 cmake --preset sanitize >/dev/null
-cmake --build build/sanitize -j"$jobs"
-(
-    cd build/sanitize
-    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
-    ctest --output-on-failure -j"$jobs"
-)
+cmake --build --preset sanitize -j"$jobs"
+ctest --preset sanitize -j"$jobs"
 
 echo "== fuzzing the list file loader"
 cmake --preset fuzz >/dev/null
-cmake --build build/fuzz -j"$jobs"
+cmake --build --preset fuzz -j"$jobs"
 fuzzer=build/fuzz/fuzz/list_file_fuzzer
 "$fuzzer" -runs=0 fuzz/corpus fuzz/corpus-large
 rm -rf build/fuzz/found && mkdir -p build/fuzz/found
