@@ -1,10 +1,13 @@
 #include "knowledge/ListFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <memory>
 #include <vector>
 
 #include "knowledge/SafeFile.h"
@@ -13,113 +16,276 @@ namespace knowledge {
 
 namespace {
 
-// Lines end in CR LF, a lone LF or a lone CR. Each search for CR and for LF
-// runs with memchr and is kept until the scan passes it, so a file with only
-// one kind of line end is still read once.
-std::vector<std::string_view> SplitLines(std::string_view bytes) {
-    std::vector<std::string_view> lines;
-    lines.reserve(3 * kMaxPositions + 1);
-    const char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
-    auto find = [end](const char* from, char c) {
-        const void* hit = std::memchr(from, c, static_cast<size_t>(end - from));
-        return hit ? static_cast<const char*>(hit) : end;
-    };
-    const char* start = begin;
-    const char* cr = find(start, '\r');
-    const char* lf = find(start, '\n');
-    while (start < end) {
-        if (cr < start)
-            cr = find(start, '\r');
-        if (lf < start)
-            lf = find(start, '\n');
-        const char* stop = cr < lf ? cr : lf;
-        if (stop == end) {
-            lines.emplace_back(start, static_cast<size_t>(end - start));
-            break;
+constexpr long kMaxLines = 3L * kMaxPositions;
+
+// Receives the text of each of the first 3000 lines, in one or more pieces.
+class LineSink {
+  public:
+    virtual ~LineSink() = default;
+    virtual void Append(long line, std::string_view piece) = 0;
+};
+
+// Follows the lines of a list as its bytes arrive, in pieces of any size, and
+// decides as soon as the rest cannot change the outcome. Lines end in CR LF,
+// a lone LF or a lone CR. It keeps counts only: a line beyond the first 3000
+// or an empty one costs nothing.
+class LineScanner {
+  public:
+    explicit LineScanner(LineSink* sink) : sink_(sink) {}
+
+    // False once the outcome is decided: the rest of the bytes are not needed.
+    bool Feed(std::string_view bytes) {
+        const char* at = bytes.data();
+        const char* const end = at + bytes.size();
+        if (at < end && pendingCr_ && *at == '\n')
+            ++at;  // the LF of a CR LF split between two pieces
+        pendingCr_ = false;
+        // Each search for CR and for LF is kept until the scan passes it, so a
+        // piece with one kind of line end only is still read once.
+        auto find = [end](const char* from, char c) {
+            const void* hit = std::memchr(from, c, static_cast<size_t>(end - from));
+            return hit ? static_cast<const char*>(hit) : end;
+        };
+        const char* cr = find(at, '\r');
+        const char* lf = find(at, '\n');
+        while (at < end && !decided_) {
+            if (cr < at)
+                cr = find(at, '\r');
+            if (lf < at)
+                lf = find(at, '\n');
+            const char* stop = cr < lf ? cr : lf;
+            if (stop > at)
+                Text(std::string_view(at, static_cast<size_t>(stop - at)));
+            if (stop == end || decided_)
+                break;
+            EndLine();
+            at = stop + 1;
+            if (*stop == '\r') {
+                if (at == end)
+                    pendingCr_ = true;
+                else if (*at == '\n')
+                    ++at;
+            }
         }
-        lines.emplace_back(start, static_cast<size_t>(stop - start));
-        start = stop + ((*stop == '\r' && stop + 1 < end && stop[1] == '\n') ? 2 : 1);
+        return !decided_;
     }
-    return lines;
+
+    LoadOutcome Finish() {
+        if (!decided_ && textOnLine_)
+            EndLine();  // a last line without a line end
+        if (decided_)
+            return outcome_;
+        if (lines_ == 0)
+            return Refuse(LoadError::EmptyFile, 0);
+        // A file of empty lines only is taken for an empty file, not for
+        // records of empty texts.
+        if (lastWithText_ == 0)
+            return Refuse(LoadError::NoRecord, 1);
+        const long records = lines_ / 3;
+        if (lastWithText_ > records * 3)
+            return Refuse(LoadError::CutRecord, records * 3 + 1);
+        return outcome_;
+    }
+
+    // The records of a file that Finish() found good.
+    long Records() const { return lines_ / 3; }
+
+  private:
+    void Text(std::string_view piece) {
+        const long line = lines_ + 1;
+        textOnLine_ = true;
+        if (line > kMaxLines) {
+            Refuse(LoadError::TooManyRecords, kMaxLines + 1);
+            return;
+        }
+        if (sink_)
+            sink_->Append(line, piece);
+    }
+
+    void EndLine() {
+        ++lines_;
+        if (textOnLine_)
+            lastWithText_ = lines_;
+        textOnLine_ = false;
+        // A whole record of empty lines after record 1000 is a record too.
+        if (lines_ >= kMaxLines + 3 && lastWithText_ > 0)
+            Refuse(LoadError::TooManyRecords, kMaxLines + 1);
+    }
+
+    LoadOutcome Refuse(LoadError error, long line) {
+        decided_ = true;
+        outcome_.error = error;
+        outcome_.line = line;
+        return outcome_;
+    }
+
+    LineSink* sink_;
+    long lines_ = 0;         // lines ended so far
+    long lastWithText_ = 0;  // the last of them that holds any text
+    bool textOnLine_ = false;
+    bool pendingCr_ = false;
+    bool decided_ = false;
+    LoadOutcome outcome_;
+};
+
+// The texts of the lines as they arrive, moved into the tables only once the
+// whole file has been found good.
+class TableSink : public LineSink {
+  public:
+    void Append(long line, std::string_view piece) override {
+        const long index = line - 1;
+        Table(index % 3)[static_cast<size_t>(index / 3 + 1)].append(piece);
+    }
+
+    void MoveInto(KnowledgeBase& kb, long records) {
+        for (long p = 1; p <= records; ++p) {
+            const size_t i = static_cast<size_t>(p);
+            kb.Questions[i].swap(questions_[i]);
+            kb.YesAnswers[i].swap(yes_[i]);
+            kb.NoAnswers[i].swap(no_[i]);
+        }
+        kb.PositionCount = static_cast<std::int16_t>(records);
+    }
+
+  private:
+    std::vector<std::string>& Table(long which) {
+        return which == 0 ? questions_ : which == 1 ? yes_ : no_;
+    }
+
+    std::vector<std::string> questions_ = std::vector<std::string>(kTableSize);
+    std::vector<std::string> yes_ = std::vector<std::string>(kTableSize);
+    std::vector<std::string> no_ = std::vector<std::string>(kTableSize);
+};
+
+struct Scanned {
+    LoadOutcome outcome;
+    long records = 0;
+};
+
+Scanned Finished(LineScanner& scanner) {
+    Scanned out{scanner.Finish()};
+    out.records = scanner.Records();
+    return out;
+}
+
+Scanned Scan(std::string_view bytes, LineSink* sink) {
+    LineScanner scanner(sink);
+    scanner.Feed(bytes);
+    return Finished(scanner);
+}
+
+// What a file that is not a regular one is, for the player.
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a named pipe (FIFO)";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISCHR(mode))
+        return "a character device";
+    if (S_ISBLK(mode))
+        return "a block device";
+    return "a special file";
+}
+
+LoadOutcome NotRegular(const std::filesystem::path& file, mode_t mode) {
+    LoadOutcome out;
+    out.error = LoadError::NotRegularFile;
+    struct stat link {};
+    const bool isLink = ::lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+    out.reason = std::string(isLink ? "a symbolic link to " : "") + KindOf(mode);
+    return out;
+}
+
+LoadOutcome CannotOpen(int error) {
+    LoadOutcome out;
+    out.error = LoadError::CannotOpen;
+    out.reason = std::strerror(error);
+    return out;
+}
+
+// Closes the descriptor however the load ends.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// One pass over the open file, from its start, in pieces of 64 kB. A file
+// that grows past the limit while it is read is refused as too large.
+Scanned ScanFile(int fd, LineSink* sink) {
+    constexpr size_t kPiece = 64 * 1024;
+    const std::unique_ptr<char[]> buffer(new char[kPiece]);
+    LineScanner scanner(sink);
+    std::int64_t offset = 0;
+    for (;;) {
+        const ssize_t got = ::pread(fd, buffer.get(), kPiece, offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return {CannotOpen(errno)};
+        if (got == 0)
+            break;
+        offset += got;
+        if (offset > kMaxListBytes) {
+            LoadOutcome out;
+            out.error = LoadError::TooLarge;
+            out.size = offset;
+            return {out};
+        }
+        if (!scanner.Feed(std::string_view(buffer.get(), static_cast<size_t>(got))))
+            break;
+    }
+    return Finished(scanner);
 }
 
 }  // namespace
 
 LoadOutcome ParseKnowledgeBase(std::string_view bytes, KnowledgeBase& kb) {
-    const std::vector<std::string_view> lines = SplitLines(bytes);
-    const size_t records = lines.size() / 3;
-    const size_t rest = lines.size() % 3;
-
-    LoadOutcome out;
-    if (rest != 0) {
-        bool onlyEmpty = true;
-        for (size_t i = records * 3; i < lines.size(); ++i)
-            onlyEmpty = onlyEmpty && lines[i].empty();
-        if (!onlyEmpty) {
-            out.error = LoadError::CutRecord;
-            out.line = static_cast<long>(records * 3 + 1);
-            return out;
-        }
-    }
-    // A file of empty lines only is taken for an empty file, not for records
-    // of empty texts.
-    bool allEmpty = true;
-    for (const std::string_view line : lines)
-        allEmpty = allEmpty && line.empty();
-    if (records == 0 || allEmpty) {
-        out.error = LoadError::NoRecord;
-        out.line = 1;
-        return out;
-    }
-    if (records > static_cast<size_t>(kMaxPositions)) {
-        out.error = LoadError::TooManyRecords;
-        out.line = kMaxPositions * 3 + 1;
-        return out;
-    }
-    for (size_t p = 1; p <= records; ++p) {
-        kb.Questions[p].assign(lines[3 * p - 3]);
-        kb.YesAnswers[p].assign(lines[3 * p - 2]);
-        kb.NoAnswers[p].assign(lines[3 * p - 1]);
-    }
-    kb.PositionCount = static_cast<std::int16_t>(records);
-    return out;
+    // The first pass keeps nothing, so a refused file costs no memory.
+    if (const Scanned first = Scan(bytes, nullptr); !first.outcome.ok())
+        return first.outcome;
+    TableSink tables;
+    const Scanned filled = Scan(bytes, &tables);
+    tables.MoveInto(kb, filled.records);
+    return filled.outcome;
 }
 
 LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& file) {
-    LoadOutcome out;
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) {
-        out.error = LoadError::CannotOpen;
-        out.reason = "it is a folder";
+    // Anything but a regular file is refused unopened: opening a device can
+    // have effects of its own, and a pipe or a device never ends.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0)
+        return CannotOpen(errno);
+    if (!S_ISREG(info.st_mode))
+        return NotRegular(file, info.st_mode);
+    // It may have been swapped since: the open never waits (as it would for a
+    // pipe without a writer) and what was opened is checked again.
+    const Descriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (in.fd < 0)
+        return CannotOpen(errno);
+    if (::fstat(in.fd, &info) != 0)
+        return CannotOpen(errno);
+    if (!S_ISREG(info.st_mode))
+        return NotRegular(file, info.st_mode);
+    if (info.st_size > kMaxListBytes) {
+        LoadOutcome out;
+        out.error = LoadError::TooLarge;
+        out.size = info.st_size;
         return out;
     }
-    // One read of the whole file: a list is at most a few hundred kilobytes.
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        out.error = LoadError::CannotOpen;
-        out.reason = std::strerror(errno);
-        return out;
-    }
-    std::string bytes;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size > 0) {
-        bytes.resize(static_cast<size_t>(size));
-        in.seekg(0);
-        in.read(bytes.data(), size);
-        bytes.resize(static_cast<size_t>(in.gcount()));
-    } else {
-        // A file that gives no size (a pipe, say) is read to its end.
-        in.clear();
-        bytes.assign(std::istreambuf_iterator<char>(in.rdbuf()), std::istreambuf_iterator<char>());
-    }
-    if (in.bad()) {
-        out.error = LoadError::CannotOpen;
-        out.reason = "it could not be read";
-        return out;
-    }
-    return ParseKnowledgeBase(bytes, kb);
+
+    if (const Scanned first = ScanFile(in.fd, nullptr); !first.outcome.ok())
+        return first.outcome;
+    // The file may have changed since the first pass: the second decides.
+    TableSink tables;
+    const Scanned filled = ScanFile(in.fd, &tables);
+    if (filled.outcome.ok())
+        tables.MoveInto(kb, filled.records);
+    return filled.outcome;
 }
 
 std::string SerializeKnowledgeBase(const KnowledgeBase& kb) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -8,28 +9,42 @@
 
 namespace knowledge {
 
+// The largest list file that is read. A list the game writes stays near
+// 200 kB (1000 records of the longest texts its windows take); the rest
+// leaves room for hand-made lists with long lines, and anything larger is
+// refused unread, at once, instead of filling memory and time.
+inline constexpr std::int64_t kMaxListBytes = std::int64_t{16} << 20;
+
 enum class LoadError {
     None,
-    CannotOpen,      // missing, unreadable, not a file
-    NoRecord,        // empty, or empty lines only
+    CannotOpen,      // missing or unreadable
+    NotRegularFile,  // a folder, a device, a pipe or a socket: never read
+    TooLarge,        // more than kMaxListBytes: never read
+    EmptyFile,       // not one byte
+    NoRecord,        // empty lines only
     CutRecord,       // the last record lacks its answers
     TooManyRecords,  // more than 1000 records
 };
 
 struct LoadOutcome {
     LoadError error = LoadError::None;
-    long line = 0;       // the 1-based line the refusal is about
-    std::string reason;  // the system's reason when the file could not be opened
+    long line = 0;          // the 1-based line the refusal is about
+    std::int64_t size = 0;  // the file's size, for TooLarge
+    std::string reason;     // the system's reason it could not be opened, or what it is
     bool ok() const { return error == LoadError::None; }
 };
 
 // The one reader: bytes in, tables out, or a refusal that leaves kb untouched.
-// CR LF, a lone LF and a lone CR each end a line; empty lines after the last
-// whole record are ignored; a file of empty lines only holds no record.
+// CR LF, a lone LF and a lone CR each end a line; one or two empty lines
+// after the last whole record are ignored; a file of empty lines only holds
+// no record. Only the first 3000 lines are kept; the first line with text
+// after them refuses the file at once.
 LoadOutcome ParseKnowledgeBase(std::string_view bytes, KnowledgeBase& kb);
 
-// Reads the list file whole, then parses it. Tables stay as they were unless
-// the outcome is ok().
+// Reads the list file, which must be a regular file (a symbolic link to one
+// is followed) of at most kMaxListBytes, in small pieces: a first pass
+// decides, a second fills the tables, so a refused file costs no more memory
+// than one piece. Tables stay as they were unless the outcome is ok().
 LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& file = kListFileName);
 
 // Every line followed by CR LF, records in position order.

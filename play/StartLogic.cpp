@@ -26,6 +26,22 @@ std::string RefusalText(const knowledge::LoadOutcome& outcome) {
     const std::string line = std::to_string(outcome.line);
     std::string what;
     switch (outcome.error) {
+        case knowledge::LoadError::NotRegularFile:
+            what = "it is " + outcome.reason +
+                   ", not a regular file. The game reads its list only from a regular file, and "
+                   "has not read this one.";
+            break;
+        case knowledge::LoadError::TooLarge:
+            what = "it is " + std::to_string(outcome.size) + " bytes long, more than the " +
+                   std::to_string(knowledge::kMaxListBytes) + " bytes (" +
+                   std::to_string(knowledge::kMaxListBytes >> 20) +
+                   " MiB) that a list may hold. The game has not read it.";
+            break;
+        case knowledge::LoadError::EmptyFile:
+            what =
+                "the file is empty. Each record is three lines: a question, its yes answer and "
+                "its no answer.";
+            break;
         case knowledge::LoadError::NoRecord:
             what = "it holds no record (line " + line +
                    "). Each record is three lines: a question, its yes answer and its no answer.";

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "knowledge/ListFile.h"
@@ -81,6 +86,14 @@ TEST_F(ListFileTest, RoundTripKeepsBlanksEmptyTextsAndUndefinedBytes) {
     EXPECT_EQ(Read(), bytes);
 }
 
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    out.reserve(text.size() * static_cast<size_t>(times));
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 std::string Lines(int count, const std::string& end = "\r\n") {
     std::string out;
     for (int i = 1; i <= count; ++i)
@@ -97,7 +110,7 @@ TEST(ParseKnowledgeBase, MalformedFilesLoadOrAreRefusedAsDecided) {
         long line;
         int records;
     } cases[] = {
-        {"empty", "", LoadError::NoRecord, 1, 0},
+        {"empty", "", LoadError::EmptyFile, 0, 0},
         {"blank lines only", "\r\n\r\n\r\n\r\n", LoadError::NoRecord, 1, 0},
         {"cut after one line", kResetFile + "Q2\r\n", LoadError::CutRecord, 4, 0},
         {"cut after two lines", kResetFile + "Q2\r\nY2\r\n", LoadError::CutRecord, 4, 0},
@@ -106,8 +119,19 @@ TEST(ParseKnowledgeBase, MalformedFilesLoadOrAreRefusedAsDecided) {
         {"lone CR", "Is it alive?\ra dog\ra house\r", LoadError::None, 0, 1},
         {"empty lines after the last record", kResetFile + "\r\n\r\n", LoadError::None, 0, 1},
         {"3000 lines", Lines(3000), LoadError::None, 0, 1000},
-        {"3001 lines", Lines(3001), LoadError::CutRecord, 3001, 0},
+        {"3001 lines", Lines(3001), LoadError::TooManyRecords, 3001, 0},
         {"3003 lines", Lines(3003), LoadError::TooManyRecords, 3001, 0},
+        {"3000 lines and two empty ones", Lines(3000) + "\r\n\n", LoadError::None, 0, 1000},
+        {"3000 lines and a record of empty ones", Lines(3000) + "\r\n\r\n\r\n",
+         LoadError::TooManyRecords, 3001, 0},
+        {"text after a run of empty lines past line 3000", Lines(3) + std::string(5000, '\n') + "x",
+         LoadError::TooManyRecords, 3001, 0},
+        {"a million lines of a, not a multiple of three", Repeat("a\n", 1000001),
+         LoadError::TooManyRecords, 3001, 0},
+        {"a million empty lines after a record", kResetFile + Repeat("\r\n", 1000000),
+         LoadError::TooManyRecords, 3001, 0},
+        {"a million empty lines only", Repeat("\r\n", 1000000), LoadError::NoRecord, 1, 0},
+        {"one line without a line end", "Is it alive?", LoadError::CutRecord, 1, 0},
         {"a 1 MB line", megabyte + "\r\na\r\nb\r\n", LoadError::None, 0, 1},
         {"NUL bytes", std::string("Is\0it\r\na\r\nb\r\n", 13), LoadError::None, 0, 1},
     };
@@ -166,16 +190,103 @@ TEST(ParseKnowledgeBase, LineEndsMixedInAnyOrderSplitAlike) {
     }
 }
 
-// A file that gives no size, such as a pipe, is still read to its end.
-TEST_F(ListFileTest, FileWithoutASizeIsReadToItsEnd) {
-    ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
-    std::thread writer([this] { Write(kTaughtFile); });
+// The file is read in pieces: a line, and a CR LF, cut between two pieces
+// reads as it would in one.
+TEST_F(ListFileTest, FileReadInPiecesLoadsAsItsBytesParse) {
+    const size_t piece = 64 * 1024;
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"CR LF across two pieces", std::string(piece - 1, 'q') + "\r\na\r\nb\r\n"},
+        {"CR ending a piece, then a lone CR", std::string(piece - 1, 'q') + "\r\ra\rb\r\n"},
+        {"LF starting a piece", std::string(piece, 'q') + "\na\nb"},
+        {"a line over three pieces", std::string(3 * piece + 17, 'q') + "\r\na\r\nb\r\n"},
+        {"a record cut after a long line", std::string(piece + 5, 'q') + "\r\na\r\n"},
+        {"3001 lines over two pieces", Lines(3001, std::string(20, ' ') + "\r\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(c.bytes);
+        KnowledgeBase fromFile, fromBytes;
+        const LoadOutcome loaded = LoadKnowledgeBase(fromFile, file_);
+        const LoadOutcome parsed = ParseKnowledgeBase(c.bytes, fromBytes);
+        EXPECT_EQ(loaded.error, parsed.error);
+        EXPECT_EQ(loaded.line, parsed.line);
+        EXPECT_TRUE(fromFile == fromBytes);
+    }
+}
+
+// Anything but a regular file is refused without being read, saying what it
+// is; a link to a regular file is followed.
+TEST_F(ListFileTest, OnlyARegularFileIsAList) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* kind;  // nullptr: it loads
+    } cases[] = {
+        {"folder", [](const fs::path& f) { fs::create_directory(f); }, "a folder"},
+        {"FIFO without a writer",
+         [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "a named pipe (FIFO)"},
+        {"link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+         "a symbolic link to a character device"},
+        {"link to a folder", [](const fs::path& f) { fs::create_symlink(f.parent_path(), f); },
+         "a symbolic link to a folder"},
+        {"socket",
+         [](const fs::path& f) {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             ASSERT_LT(f.string().size(), sizeof address.sun_path);
+             std::strcpy(address.sun_path, f.c_str());
+             ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             ::close(fd);  // the socket file stays
+         },
+         "a socket"},
+        {"link to a regular file",
+         [](const fs::path& f) {
+             std::ofstream(f.parent_path() / "real.lst", std::ios::binary) << kTaughtFile;
+             fs::create_symlink("real.lst", f);
+         },
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        c.make(file_);
+        KnowledgeBase kb;
+        kb.PositionCount = 3;
+        const LoadOutcome out = LoadKnowledgeBase(kb, file_);
+        if (!c.kind) {
+            ASSERT_TRUE(out.ok());
+            EXPECT_EQ(SerializeKnowledgeBase(kb), kTaughtFile);
+            continue;
+        }
+        EXPECT_EQ(out.error, LoadError::NotRegularFile);
+        EXPECT_EQ(out.reason, c.kind);
+        EXPECT_EQ(kb.PositionCount, 3);
+    }
+}
+
+TEST_F(ListFileTest, FileOverTheLimitIsRefusedUnreadWithItsSize) {
+    const std::int64_t sizes[] = {kMaxListBytes + 1, std::int64_t{4} << 30};
+    for (const std::int64_t size : sizes) {
+        SCOPED_TRACE(size);
+        Write(kResetFile);
+        fs::resize_file(file_, static_cast<std::uintmax_t>(size));  // sparse: nothing on disk
+        KnowledgeBase kb;
+        const LoadOutcome out = LoadKnowledgeBase(kb, file_);
+        EXPECT_EQ(out.error, LoadError::TooLarge);
+        EXPECT_EQ(out.size, size);
+        EXPECT_EQ(kb.PositionCount, 0);
+    }
+    // At the limit it is read: here, a list whose first line fills it.
+    Write(std::string(kMaxListBytes - 8, 'q') + "\r\na\r\nb\r\n");
+    ASSERT_EQ(fs::file_size(file_), static_cast<std::uintmax_t>(kMaxListBytes));
     KnowledgeBase kb;
-    const LoadOutcome out = LoadKnowledgeBase(kb, file_);
-    writer.join();
-    ASSERT_TRUE(out.ok());
-    EXPECT_EQ(kb.PositionCount, 2);
-    EXPECT_EQ(SerializeKnowledgeBase(kb), kTaughtFile);
+    ASSERT_TRUE(LoadKnowledgeBase(kb, file_).ok());
+    EXPECT_EQ(kb.Questions[1].size(), static_cast<size_t>(kMaxListBytes - 8));
 }
 
 TEST_F(ListFileTest, MissingFileCannotBeOpenedAndLeavesTables) {
@@ -185,12 +296,6 @@ TEST_F(ListFileTest, MissingFileCannotBeOpenedAndLeavesTables) {
     EXPECT_EQ(out.error, LoadError::CannotOpen);
     EXPECT_FALSE(out.reason.empty());
     EXPECT_EQ(kb.PositionCount, 3);
-}
-
-TEST_F(ListFileTest, FolderInPlaceOfTheFileCannotBeOpened) {
-    fs::create_directory(file_);
-    KnowledgeBase kb;
-    EXPECT_EQ(LoadKnowledgeBase(kb, file_).error, LoadError::CannotOpen);
 }
 
 }  // namespace

@@ -1,12 +1,27 @@
 // Hand-edited or damaged list files through the real start-up: each one
 // either loads and plays, or is refused with the line named; none crashes
 // the game and none is changed by loading it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "BoardFixture.h"
 #include "ScriptedBoxes.h"
@@ -43,7 +58,7 @@ TEST(MalformedList, EachLoadsAndPlaysOrIsRefusedWithItsLine) {
         Expect expect;
         const char* says;  // for a refusal: the line it names
     } cases[] = {
-        {"empty", "", Expect::Refused, "line 1"},
+        {"empty", "", Expect::Refused, "the file is empty"},
         {"blank lines only", "\r\n\r\n\r\n", Expect::Refused, "line 1"},
         {"cut after one line", OneRecord("a dog") + "Q\r\n", Expect::Refused, "line 4"},
         {"cut after two lines", OneRecord("a dog") + "Q\r\nY\r\n", Expect::Refused, "line 4"},
@@ -115,6 +130,154 @@ TEST(MalformedList, EachLoadsAndPlaysOrIsRefusedWithItsLine) {
             testing_support::DeleteClosedWindows();
         }
         EXPECT_EQ(ReadFile(file), c.bytes) << "loading changed the file";
+    }
+}
+
+namespace fs = std::filesystem;
+
+// Bytes this thread has read so far, from files, pipes and devices alike.
+long long BytesReadByThisThread() {
+    std::ifstream io("/proc/thread-self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    ADD_FAILURE() << "no rchar in /proc/thread-self/io";
+    return 0;
+}
+
+void WriteRepeated(const fs::path& file, const std::string& text, long long times) {
+    std::string block;
+    for (int i = 0; i < 4096; ++i)
+        block += text;
+    std::ofstream out(file, std::ios::binary);
+    for (; times >= 4096; times -= 4096)
+        out << block;
+    for (; times > 0; --times)
+        out << text;
+}
+
+// Should the start-up wait in the FIFO's open, a writer comes after a
+// deadline and ends the wait, so that the test fails instead of hanging.
+class FifoWatchdog {
+  public:
+    explicit FifoWatchdog(const fs::path& fifo)
+        : thread_([this, fifo] {
+              std::unique_lock lock(mutex_);
+              if (done_.wait_for(lock, std::chrono::seconds(30), [this] { return stopped_; }))
+                  return;
+              fired_ = true;
+              const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+              if (fd >= 0)
+                  ::close(fd);
+          }) {}
+    // Whether the start-up had to be freed.
+    bool Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        done_.notify_all();
+        thread_.join();
+        return fired_;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool stopped_ = false;
+    bool fired_ = false;
+    std::thread thread_;
+};
+
+// Files that are no list at all, or far too big for one: each is refused
+// through the real start-up with what it is, and none is read whole.
+TEST(MalformedList, StrangeFilesAreRefusedUnreadSayingWhatTheyAre) {
+    int socketFd = -1;
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* says;
+    } cases[] = {
+        {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+         "it is a symbolic link to a character device, not a regular file."},
+        {"a FIFO with no writer",
+         [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         "it is a named pipe (FIFO), not a regular file."},
+        {"a socket",
+         [&socketFd](const fs::path& f) {
+             socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             ASSERT_LT(f.string().size(), sizeof address.sun_path);
+             std::strcpy(address.sun_path, f.c_str());
+             ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             ASSERT_EQ(::listen(socketFd, 1), 0);
+         },
+         "it is a socket, not a regular file."},
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); },
+         "it is a folder, not a regular file."},
+        {"a sparse file of 4 GiB",
+         [](const fs::path& f) {
+             WriteFile(f, OneRecord("a dog"));
+             fs::resize_file(f, std::uintmax_t{4} << 30);
+         },
+         "it is 4294967296 bytes long, more than the 16777216 bytes (16 MiB) that a list may "
+         "hold."},
+        {"100 MB of empty lines", [](const fs::path& f) { WriteRepeated(f, "\r\n", 52428800); },
+         "it is 104857600 bytes long"},
+        {"100 MB of lines of a", [](const fs::path& f) { WriteRepeated(f, "a\n", 52428800); },
+         "it is 104857600 bytes long"},
+        {"16 MiB of lines of a, just within the limit",
+         [](const fs::path& f) { WriteRepeated(f, "a\n", 8388608); },
+         "it holds more than 1000 records (line 3001 starts record 1001)."},
+        {"3001 records", [](const fs::path& f) { WriteFile(f, Lines(9003)); },
+         "it holds more than 1000 records (line 3001 starts record 1001)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempWorkDir temp;
+        testing_support::ScriptedBoxes boxes;
+        toolkit::SaveSetting("Ponderix", "Settings", "Data", " 5");  // no welcome
+        const fs::path file = temp.path() / "objects.lst";
+        ASSERT_NO_FATAL_FAILURE(c.make(file));
+        const fs::file_type type = fs::symlink_status(file).type();
+        const std::uintmax_t size =
+            type == fs::file_type::regular ? fs::file_size(file) : std::uintmax_t{0};
+        Module1 state;
+
+        boxes.Press(Answer::Ok);
+        auto* start = new frmStart(state);
+        start->show();
+        std::optional<FifoWatchdog> watchdog;
+        if (type == fs::file_type::fifo)
+            watchdog.emplace(file);
+        const long long before = BytesReadByThisThread();
+        QTest::mouseClick(start->Command1, Qt::LeftButton);
+        const long long read = BytesReadByThisThread() - before;
+        if (watchdog) {
+            EXPECT_FALSE(watchdog->Stop()) << "the start-up waited for a writer";
+        }
+        testing_support::DeleteClosedWindows();
+
+        EXPECT_LT(read, 1 << 20) << "the start-up read the file";
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].title, "Critical stop");
+        EXPECT_EQ(boxes.shown[0].icon, toolkit::Icon::Error);
+        EXPECT_TRUE(boxes.shown[0].text.startsWith("The list file objects.lst cannot be used: "))
+            << boxes.shown[0].text.toStdString();
+        EXPECT_NE(boxes.shown[0].text.indexOf(c.says), -1) << boxes.shown[0].text.toStdString();
+        EXPECT_EQ(testing_support::OpenWindow<frmMain2>(), nullptr);
+        EXPECT_FALSE(AnyWindowOpen());
+        EXPECT_EQ(state.kb.PositionCount, 0);
+        EXPECT_EQ(fs::symlink_status(file).type(), type);
+        if (type == fs::file_type::regular) {
+            EXPECT_EQ(fs::file_size(file), size);
+        }
+        if (socketFd >= 0)
+            ::close(socketFd);
+        socketFd = -1;
     }
 }
 

@@ -116,7 +116,8 @@ TEST_F(StartTest, RefusedListSaysWhatIsWrongAndWhereThenEndsLeavingItAlone) {
         std::string bytes;
         const char* says;
     } cases[] = {
-        {"", "line 1"},
+        {"", "the file is empty"},
+        {"\r\n", "line 1"},
         {kResetFile + "Q\r\nY\r\n", "line 4"},
     };
     for (const auto& c : cases) {
