@@ -288,9 +288,18 @@ LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& fi
     return filled.outcome;
 }
 
+namespace {
+
+// The positions a save writes: 1 to PositionCount, within the tables.
+int PositionsToWrite(const KnowledgeBase& kb) {
+    return kb.PositionCount < 0 ? 0 : std::min<int>(kb.PositionCount, kMaxPositions);
+}
+
+}  // namespace
+
 std::string SerializeKnowledgeBase(const KnowledgeBase& kb) {
     std::string out;
-    const int count = kb.PositionCount < 0 ? 0 : std::min<int>(kb.PositionCount, kMaxPositions);
+    const int count = PositionsToWrite(kb);
     size_t size = 0;
     for (int p = 1; p <= count; ++p)
         size += kb.Questions[p].size() + kb.YesAnswers[p].size() + kb.NoAnswers[p].size() + 6;
@@ -305,6 +314,27 @@ std::string SerializeKnowledgeBase(const KnowledgeBase& kb) {
 }
 
 SaveOutcome SaveKnowledgeBase(const KnowledgeBase& kb, const std::filesystem::path& file) {
+    // A line break inside a text would split it into lines of its own: the
+    // list would read back as other records, or not at all.
+    for (int p = 1, count = PositionsToWrite(kb); p <= count; ++p) {
+        const struct {
+            const std::string& text;
+            const char* name;
+        } texts[] = {{kb.Questions[p], "question"},
+                     {kb.YesAnswers[p], "yes answer"},
+                     {kb.NoAnswers[p], "no answer"}};
+        for (const auto& t : texts) {
+            if (t.text.find_first_of("\r\n") == std::string::npos)
+                continue;
+            SaveOutcome out;
+            out.status = SaveStatus::Failed;
+            out.refusal = SaveRefusal::LineBreak;
+            out.position = p;
+            out.reason = "The " + std::string(t.name) + " of position " + std::to_string(p) +
+                         " holds a line break, which a list cannot hold; nothing was written.";
+            return out;
+        }
+    }
     return WriteFileAtomically(file, SerializeKnowledgeBase(kb));
 }
 

@@ -56,12 +56,20 @@ enum class SaveStatus {
     Failed,           // the old file is untouched
 };
 
+enum class SaveRefusal {
+    None,
+    LineBreak,  // a text holds a CR or LF: the list would read back differently
+};
+
 struct SaveOutcome {
     SaveStatus status = SaveStatus::Saved;
     std::string reason;
+    SaveRefusal refusal = SaveRefusal::None;  // why the tables themselves were refused
+    int position = 0;                         // the record the refusal is about
     bool saved() const { return status != SaveStatus::Failed; }
 };
 
+// Refuses, writing nothing, tables in which a text holds a line break.
 SaveOutcome SaveKnowledgeBase(const KnowledgeBase& kb,
                               const std::filesystem::path& file = kListFileName);
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "knowledge/ListFile.h"
 #include "knowledge/SafeFile.h"
@@ -146,6 +147,38 @@ TEST_F(SafeSaveTest, EveryFailedStepKeepsTheOldListAndSaysWhy) {
         ExpectOldListKept(SaveKnowledgeBase(Taught(), file_));
         SetFileOpsForTesting(nullptr);
     }
+}
+
+// A text holding a line break would be written as lines of its own, and the
+// list would read back as other records: the save refuses and writes nothing.
+TEST_F(SafeSaveTest, TextWithALineBreakIsRefusedNamingItsPlace) {
+    const struct {
+        int position;
+        int which;  // 0 the question, 1 the yes answer, 2 the no answer
+        std::string text;
+        const char* says;
+    } cases[] = {
+        {1, 0, "Is it\nalive?", "The question of position 1"},
+        {2, 1, "a dog\r", "The yes answer of position 2"},
+        {2, 2, "\r\na cat", "The no answer of position 2"},
+        {13, 0, "Does it\r\nbark\rloud", "The question of position 13"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        KnowledgeBase kb = Taught();
+        kb.PositionCount = 13;
+        std::vector<std::string>* tables[] = {&kb.Questions, &kb.YesAnswers, &kb.NoAnswers};
+        (*tables[c.which])[static_cast<size_t>(c.position)] = c.text;
+        const SaveOutcome out = SaveKnowledgeBase(kb, file_);
+        EXPECT_EQ(out.refusal, SaveRefusal::LineBreak);
+        EXPECT_EQ(out.position, c.position);
+        EXPECT_EQ(out.reason.rfind(c.says, 0), 0u) << out.reason;
+        ExpectOldListKept(out);
+    }
+    // Beyond PositionCount nothing is written, so nothing there is refused.
+    KnowledgeBase kb = Taught();
+    kb.Questions[3] = "left\nover";
+    EXPECT_EQ(SaveKnowledgeBase(kb, file_).status, SaveStatus::Saved);
 }
 
 int FailOpenDirectory(const char*) {
