@@ -54,7 +54,10 @@ void SetFileOpsForTesting(const FileOps* ops) {
 }
 
 std::string TemporaryPrefix(const std::filesystem::path& file) {
-    return "." + file.filename().string() + ".tmp-";
+    std::string prefix = ".";
+    prefix += file.filename().string();
+    prefix += ".tmp-";
+    return prefix;
 }
 
 SaveOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {

@@ -278,11 +278,15 @@ std::int16_t ReferencedPosition(const std::string& answer) {
 std::string SignedNumberText(long long n) {
     const unsigned long long magnitude =
         n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-    return (n < 0 ? "-" : " ") + std::to_string(magnitude);
+    std::string out(1, n < 0 ? '-' : ' ');
+    out += std::to_string(magnitude);
+    return out;
 }
 
 std::string MakeReference(std::int16_t position) {
-    return "*" + SignedNumberText(position).substr(1);
+    std::string out = SignedNumberText(position);
+    out[0] = '*';
+    return out;
 }
 
 std::string PlainNumberText(double v) {
