@@ -67,11 +67,19 @@ SaveOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_v
     if (folder.empty())
         folder = ".";
 
+    SaveOutcome out;
+    // The rename would get round the file's own protection, which writing it
+    // in place would meet: a list the player may not write is left alone.
+    if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT) {
+        out.status = SaveStatus::Failed;
+        out.reason = Reason(target.string() + " may not be changed", errno);
+        return out;
+    }
+
     std::string pattern = (folder / (TemporaryPrefix(target) + "XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
 
-    SaveOutcome out;
     const int fd = ops.mkstemp(name.data());
     if (fd < 0) {
         out.status = SaveStatus::Failed;

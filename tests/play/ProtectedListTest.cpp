@@ -1,0 +1,216 @@
+// A list the player may not write, through a real teach: the save says why
+// and replaces nothing, and the list keeps its bytes, mode and owner.
+// Permission bits do not stop root, so a test run as root runs this test
+// again, in a copy of its binary, as another user.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ScriptedBoxes.h"
+#include "TestFiles.h"
+#include "Windows.h"
+#include "knowledge/ListFile.h"
+#include "play/BoardLogic.h"
+#include "play/Module1.h"
+#include "play/frmAdd.h"
+#include "play/frmMain2.h"
+#include "toolkit/Controls.h"
+
+namespace play {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+using toolkit::Answer;
+
+constexpr uid_t kPlayer = 65534;  // nobody
+constexpr gid_t kPlayerGroup = 65534;
+constexpr const char* kFolderVariable = "PONDERIX_PROTECTED_LIST_FOLDER";
+const std::string kTaught = "Is it alive?\r\n*2\r\na house\r\nDoes it bark\r\na dog\r\na cat\r\n";
+
+// Plays to the guess "a dog", says it is wrong, teaches "a wolf" and checks
+// what the failed save shows. Runs as whoever may not write the list.
+void TeachInFolder(const fs::path& folder) {
+    const QString old = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder.string())));
+    testing_support::ScriptedBoxes boxes;
+    Module1 state;
+    ASSERT_TRUE(knowledge::LoadKnowledgeBase(state.kb).ok());
+
+    auto* board = new frmMain2(state);
+    ASSERT_TRUE(testing_support::ShowActive(board));
+    testing_support::ClickNearLeft(board->Yes[1]);
+    testing_support::ClickNearLeft(board->Yes[2]);
+    ASSERT_TRUE(IsGuessCaption(board->Label1[3]->text().toStdString()));
+    testing_support::ClickNearLeft(board->No[3]);
+    testing_support::Flush();
+    frmAdd* dialog = testing_support::OpenWindow<frmAdd>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(testing_support::Activate(dialog));
+    dialog->Text1->setFocus();
+    QTest::keyClicks(dialog->Text1, "a wolf");
+    QTest::keyClick(dialog->Text1, Qt::Key_Tab);
+    QTest::keyClicks(dialog->Text2, "Does it howl");
+    boxes.Press(Answer::Yes).Press(Answer::Ok);
+    QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+    testing_support::Flush();
+
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].title, "Ponderix");
+    EXPECT_EQ(boxes.shown[1].icon, toolkit::Icon::Error);
+    EXPECT_EQ(boxes.shown[1].text,
+              "The list could not be saved to objects.lst.\r\n"
+              "objects.lst may not be changed: Permission denied\r\n\r\n"
+              "What you taught stays in use until the program ends.");
+    // The game goes on with what it was taught.
+    EXPECT_EQ(state.kb.PositionCount, 3);
+    EXPECT_NE(testing_support::OpenWindow<frmMain2>(), nullptr);
+    testing_support::CloseAllWindows();
+    QDir::setCurrent(old);
+}
+
+// Runs this test as the player, in the folder; the child's output on failure.
+std::string RunAsPlayer(const fs::path& base, const fs::path& folder) {
+    // A copy of this binary that the player may run, wherever the build lies.
+    const QString binary = QString::fromStdString((base / "tests").string());
+    QFile::remove(binary);
+    if (!QFile::copy(QCoreApplication::applicationFilePath(), binary))
+        return "cannot copy the test binary";
+    fs::permissions(binary.toStdString(), fs::perms::owner_all | fs::perms::group_read |
+                                              fs::perms::group_exec | fs::perms::others_read |
+                                              fs::perms::others_exec);
+    const fs::path tmp = base / "tmp";
+    fs::create_directory(tmp);
+    if (::chown(tmp.c_str(), kPlayer, kPlayerGroup) != 0)
+        return "cannot hand the temporary folder to the player";
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kFolderVariable, QString::fromStdString(folder.string()));
+    env.insert("TMPDIR", QString::fromStdString(tmp.string()));
+    env.insert("HOME", QString::fromStdString(tmp.string()));
+    env.remove("XDG_RUNTIME_DIR");
+    // The leak suppressions of a sanitizer build, where the player can read them.
+    QString lsan = env.value("LSAN_OPTIONS");
+    const qsizetype at = lsan.indexOf("suppressions=");
+    if (at >= 0) {
+        const qsizetype from = at + 13;
+        const qsizetype to = lsan.indexOf(':', from);
+        const QString file = lsan.mid(from, to < 0 ? -1 : to - from);
+        const QString copy = QString::fromStdString((base / "lsan.supp").string());
+        QFile::copy(file, copy);
+        lsan.replace(from, file.size(), copy);
+        env.insert("LSAN_OPTIONS", lsan);
+    }
+
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start("setpriv",
+                {"--reuid=" + QString::number(kPlayer), "--regid=" + QString::number(kPlayerGroup),
+                 "--clear-groups", "--", binary, "--gtest_filter=ProtectedList.*"});
+    if (!child.waitForFinished(120000)) {
+        child.kill();
+        child.waitForFinished(10000);
+        return "the player's run did not end: " + child.readAll().toStdString();
+    }
+    const std::string output = child.readAll().toStdString();
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
+        output.find("[  PASSED  ] 1 test") == std::string::npos)
+        return "the player's run failed:\n" + output;
+    return {};
+}
+
+bool SetprivWorks() {
+    QProcess probe;
+    probe.start("setpriv",
+                {"--reuid=" + QString::number(kPlayer), "--regid=" + QString::number(kPlayerGroup),
+                 "--clear-groups", "--", "true"});
+    return probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit &&
+           probe.exitCode() == 0;
+}
+
+TEST(ProtectedList, SaveLeavesAListThePlayerMayNotWriteAndSaysWhy) {
+    if (const char* folder = std::getenv(kFolderVariable)) {
+        TeachInFolder(folder);
+        return;
+    }
+    const bool root = ::geteuid() == 0;
+    if (root && !SetprivWorks())
+        GTEST_SKIP() << "running as root, and setpriv cannot run the test as another user";
+
+    const struct {
+        const char* name;
+        fs::perms mode;
+        bool anotherUsers;  // owned by root, the player being someone else
+    } cases[] = {
+        {"the player's own list, made read-only (0444)",
+         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, false},
+        {"another user's list (0644)",
+         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+             fs::perms::others_read,
+         true},
+    };
+    std::vector<std::string> notRun;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.anotherUsers && !root) {
+            notRun.push_back(c.name);
+            continue;
+        }
+        QTemporaryDir temporary;
+        ASSERT_TRUE(temporary.isValid());
+        const fs::path base = temporary.path().toStdString();
+        fs::permissions(base, fs::perms::others_read | fs::perms::others_exec,
+                        fs::perm_options::add);
+        const fs::path folder = base / "play";
+        fs::create_directory(folder);
+        const fs::path list = folder / "objects.lst";
+        WriteFile(list, kTaught);
+        fs::permissions(list, c.mode);
+        if (root) {
+            ASSERT_EQ(::chown(folder.c_str(), kPlayer, kPlayerGroup), 0);
+            if (!c.anotherUsers) {
+                ASSERT_EQ(::chown(list.c_str(), kPlayer, kPlayerGroup), 0);
+            }
+        }
+        struct stat before {};
+        ASSERT_EQ(::stat(list.c_str(), &before), 0);
+
+        if (root) {
+            EXPECT_EQ(RunAsPlayer(base, folder), "");
+        } else {
+            TeachInFolder(folder);
+        }
+
+        struct stat after {};
+        ASSERT_EQ(::stat(list.c_str(), &after), 0);
+        EXPECT_EQ(ReadFile(list), kTaught);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the list was replaced";
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+            << "something was left beside the list";
+    }
+    if (!notRun.empty())
+        GTEST_SKIP() << "only root can give a list to another user: not run: " << notRun[0];
+}
+
+}  // namespace
+}  // namespace play
