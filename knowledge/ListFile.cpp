@@ -242,16 +242,30 @@ Scanned ScanFile(int fd, LineSink* sink) {
     return Finished(scanner);
 }
 
+// Up to 1 MiB is scanned once, its texts kept as they come: a refusal then
+// costs at most that. More is first scanned keeping nothing, so that a
+// refused file costs no memory, and a second scan fills the tables and
+// decides, should the file have changed in between.
+constexpr std::int64_t kOneScanBytes = std::int64_t{1} << 20;
+
+template <typename ScanFn>
+LoadOutcome Fill(KnowledgeBase& kb, std::int64_t size, ScanFn scan) {
+    if (size > kOneScanBytes) {
+        if (const Scanned first = scan(nullptr); !first.outcome.ok())
+            return first.outcome;
+    }
+    TableSink tables;
+    const Scanned filled = scan(&tables);
+    if (filled.outcome.ok())
+        tables.MoveInto(kb, filled.records);
+    return filled.outcome;
+}
+
 }  // namespace
 
 LoadOutcome ParseKnowledgeBase(std::string_view bytes, KnowledgeBase& kb) {
-    // The first pass keeps nothing, so a refused file costs no memory.
-    if (const Scanned first = Scan(bytes, nullptr); !first.outcome.ok())
-        return first.outcome;
-    TableSink tables;
-    const Scanned filled = Scan(bytes, &tables);
-    tables.MoveInto(kb, filled.records);
-    return filled.outcome;
+    return Fill(kb, static_cast<std::int64_t>(bytes.size()),
+                [bytes](LineSink* sink) { return Scan(bytes, sink); });
 }
 
 LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& file) {
@@ -278,14 +292,7 @@ LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& fi
         return out;
     }
 
-    if (const Scanned first = ScanFile(in.fd, nullptr); !first.outcome.ok())
-        return first.outcome;
-    // The file may have changed since the first pass: the second decides.
-    TableSink tables;
-    const Scanned filled = ScanFile(in.fd, &tables);
-    if (filled.outcome.ok())
-        tables.MoveInto(kb, filled.records);
-    return filled.outcome;
+    return Fill(kb, info.st_size, [&in](LineSink* sink) { return ScanFile(in.fd, sink); });
 }
 
 namespace {

@@ -42,9 +42,9 @@ struct LoadOutcome {
 LoadOutcome ParseKnowledgeBase(std::string_view bytes, KnowledgeBase& kb);
 
 // Reads the list file, which must be a regular file (a symbolic link to one
-// is followed) of at most kMaxListBytes, in small pieces: a first pass
-// decides, a second fills the tables, so a refused file costs no more memory
-// than one piece. Tables stay as they were unless the outcome is ok().
+// is followed) of at most kMaxListBytes, in small pieces; a file over 1 MiB
+// is first read through keeping nothing, so a refused file costs no more
+// memory than 1 MiB. Tables stay as they were unless the outcome is ok().
 LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& file = kListFileName);
 
 // Every line followed by CR LF, records in position order.
