@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice (a normal
-# build and one under AddressSanitizer and UndefinedBehaviorSanitizer),
-# replays the list file fuzzer's corpus and fuzzes the loader for a minute.
+# Installs what is missing, checks the C++ files' format, then builds and
+# runs every test twice (a normal build and one under AddressSanitizer and
+# UndefinedBehaviorSanitizer), replays the list file fuzzer's corpus and
+# fuzzes the loader for a minute.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/packages.sh"
@@ -11,6 +12,9 @@ fuzz_seconds="${PONDERIX_FUZZ_SECONDS:-60}"
 bash "$root/scripts/deps.sh" "${TEST_PACKAGES[@]}"
 export QT_QPA_PLATFORM=offscreen
 cd "$root"
+
+echo "== format"
+bash scripts/check-format.sh
 
 echo "== normal build"
 cmake --preset test >/dev/null
