@@ -69,6 +69,8 @@ void Form1::Option2_Click() {
 void Form1::Fill(const std::vector<std::string>& items) {
     List->clear();
     List->addItems(SortedForReading(items));
+    // A fresh list reads from its top; clearing keeps the old scroll position.
+    List->scrollToTop();
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {

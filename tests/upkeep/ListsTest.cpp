@@ -5,7 +5,9 @@
 #include <QLocale>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,61 @@ TEST_F(ListsTest, EachChoiceRebuildsFromTheTablesAsTheyStandThen) {
     Items questions = kQuestions;
     questions.insert(questions.begin() + 4, "Has it wheels?");
     EXPECT_EQ(Shown(), questions);
+}
+
+// More records than the list shows at once.
+knowledge::KnowledgeBase LongFixture() {
+    knowledge::KnowledgeBase kb;
+    kb.PositionCount = 60;
+    for (int p = 1; p <= kb.PositionCount; ++p) {
+        const std::string n = std::to_string(100 + p);
+        kb.Questions[p] = "question " + n;
+        kb.YesAnswers[p] = "object " + n + " yes";
+        kb.NoAnswers[p] = "object " + n + " no";
+    }
+    return kb;
+}
+
+// Each choice shows its list from the top, however far the other list was
+// scrolled, and however it got there.
+TEST_F(ListsTest, EachChoiceShowsItsListFromTheTop) {
+    kb = LongFixture();
+    const struct {
+        const char* name;
+        std::function<void(QListWidget*)> scroll;
+    } ways[] = {
+        {"End key", [](QListWidget* list) { QTest::keyClick(list, Qt::Key_End); }},
+        {"scroll bar",
+         [](QListWidget* list) {
+             list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+         }},
+    };
+    for (const auto& way : ways) {
+        for (bool toObjects : {true, false}) {
+            SCOPED_TRACE(std::string(way.name) + (toObjects ? ", to objects" : ", to questions"));
+            Open();
+            QListWidget* list = form->List;
+            const int currentAtOpening = list->currentRow();
+            QRadioButton* from = toObjects ? form->Option1 : form->Option2;
+            QRadioButton* to = toObjects ? form->Option2 : form->Option1;
+            if (!from->isChecked())
+                Click(from);
+            list->setFocus();
+            way.scroll(list);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return list->verticalScrollBar()->value() > 0; }));
+
+            Click(to);
+            list->setFocus();
+            // The list lays itself out later: wait until it has.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return list->verticalScrollBar()->maximum() > 0; }));
+            QApplication::processEvents();
+            EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+            EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(0))));
+            EXPECT_EQ(list->currentRow(), currentAtOpening);
+            form->close();
+            Flush();
+        }
+    }
 }
 
 // Tab goes from the list into the option group, on the selected button.
