@@ -76,7 +76,7 @@ frmMain2::frmMain2(Module1& state) : state_(state) {
         Label1[r]->setTextFormat(Qt::PlainText);
         // A row is only 13 pixels high: the indicators must fit it whole.
         for (QRadioButton* b : {Yes[r], No[r]})
-            toolkit::SetIndicatorSize(b, 11);
+            toolkit::SetIndicatorSize(b, toolkit::kRowIndicatorPixels);
 
         toolkit::OnOptionClick(Yes[r], [this, r] { Answer(r, true); });
         toolkit::OnOptionClick(No[r], [this, r] { Answer(r, false); });

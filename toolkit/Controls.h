@@ -79,6 +79,8 @@ void SetOptionValue(QRadioButton* button, bool value);
 // the program's own style. A style sheet would do the same at many times the
 // cost of every paint.
 void SetIndicatorSize(QRadioButton* button, int pixels);
+// The size that fits an option button's row of 195 twips (13 pixels) whole.
+inline constexpr int kRowIndicatorPixels = 11;
 
 // Change comes once the value has changed (valueChanged with tracking off);
 // Scroll comes while the thumb is dragged (sliderMoved).

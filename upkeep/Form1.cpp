@@ -32,6 +32,9 @@ Form1::Form1(const knowledge::KnowledgeBase& kb) : kb_(kb) {
     Option2 = new QRadioButton(QString::fromLatin1(kObjectsOption), this);
     Option2->setObjectName(QStringLiteral("Option2"));
     Option2->setGeometry(TwipsRect(90, 630, 1725, 195));
+    // Their rows are 13 pixels high, as the board's: the indicators must fit whole.
+    for (QRadioButton* b : {Option1, Option2})
+        toolkit::SetIndicatorSize(b, toolkit::kRowIndicatorPixels);
 
     List = new QListWidget(this);
     List->setObjectName(QStringLiteral("List"));

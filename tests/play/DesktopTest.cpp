@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -139,6 +140,25 @@ TEST_F(EveryWindow, NoCaptionIsClippedByItsControl) {
             } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
                 EXPECT_LE(CaptionWidth(frame, frame->title()), frame->width()) << name;
             }
+        }
+    }
+}
+
+// An option button's round indicator is drawn whole inside its button, on
+// every window and at every screen density.
+TEST_F(EveryWindow, NoOptionIndicatorIsClipped) {
+    for (QWidget* window : windows) {
+        for (auto* radio : window->findChildren<QRadioButton*>()) {
+            if (!radio->isVisible())
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(radio);
+            const QRect indicator =
+                radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+            EXPECT_TRUE(radio->rect().contains(indicator))
+                << window->objectName().toStdString() << "." << radio->objectName().toStdString()
+                << ": indicator " << indicator.height() << " high in a button " << radio->height()
+                << " high";
         }
     }
 }
