@@ -17,7 +17,7 @@ inline constexpr const char* kWelcomeText =
 inline constexpr const char* kNotFoundText = "A required file, Objects.lst, was not found.";
 inline constexpr const char* kThinkText =
     "Think of an object.\r\nThen answer the questions that follow.";
-inline constexpr const char* kStartCaption = "Ponderix, by the Ponderix team, 2026";
+inline constexpr const char* kStartCaption = "Ponderix, the Ponderix team, 2026";
 
 struct RunCount {
     std::int16_t value = 0;  // what is stored, at most 32000

@@ -1,9 +1,12 @@
 #include "toolkit/Boxes.h"
 
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
@@ -28,6 +31,26 @@ QMessageBox::Icon QtIcon(Icon icon) {
             return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
+}
+
+// The longest entry any input box takes: a question.
+constexpr int kLongestEntry = 75;
+
+// At least as wide as the window manager needs to show the title whole. Both
+// boxes size themselves as they show (a message box fixes its size to its
+// layout's again at every layout change), so a minimum set on the box itself
+// is lost there; a width its layout must keep is not.
+void KeepTitleWhole(QDialog& box) {
+    QLayout* layout = box.layout();
+    if (!layout)
+        return;
+    const QMargins margins = layout->contentsMargins();
+    const int width = TitleBarWidth(box.windowTitle()) - margins.left() - margins.right();
+    auto* room = new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addItem(room, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        layout->addItem(room);
 }
 
 }  // namespace
@@ -72,6 +95,7 @@ Answer QtBoxService::Message(QWidget* parent, const QString& text, Icon icon, Bu
             }
             break;
     }
+    KeepTitleWhole(box);
     box.exec();
     QAbstractButton* pressed = box.clickedButton();
     if (pressed && pressed == yes)
@@ -93,11 +117,18 @@ QString QtBoxService::Input(QWidget* parent, const QString& prompt, const QStrin
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(ForDisplay(prompt));
     dialog.setTextValue(defaultText);
-    if (auto* edit = dialog.findChild<QLineEdit*>())
+    // Qt builds the box's controls when it is first asked for its size.
+    (void)dialog.sizeHint();
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
         RefuseUnstorable(edit);
-    // Qt sizes the box to its prompt alone; wide enough for the title too, so
-    // that a window manager need not cut it.
-    dialog.setMinimumWidth(qMax(360, dialog.fontMetrics().horizontalAdvance(title) + 160));
+        // Room to see the longest entry whole as it is typed.
+        const QMargins text = edit->textMargins();
+        const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+        // Qt keeps two pixels either side of the text inside the frame.
+        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * kLongestEntry + text.left() +
+                              text.right() + 2 * frame + 4);
+    }
+    KeepTitleWhole(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();

@@ -1,5 +1,6 @@
 #include "toolkit/Window.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -50,6 +51,16 @@ void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTw
     window->setWindowIcon(AppIcon());
     if (clientWidthTwips > 0)
         window->setFixedSize(TwipsSize(clientWidthTwips, clientHeightTwips));
+}
+
+int TitleBarWidth(const QString& title) {
+    // Measured against openbox's default theme; other common themes take less.
+    constexpr int kDecoration = 120;
+    QFont font(QStringLiteral("Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + kDecoration;
 }
 
 void PlaceWindow(QWidget* window, Placement placement) {

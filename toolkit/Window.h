@@ -23,6 +23,11 @@ struct WindowStyle {
 void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,
                       int clientHeightTwips, WindowStyle style);
 
+// The width a window needs for the window manager to show its title whole:
+// the title in the usual title bar font (sans, bold, 8 point) and the room of
+// the window icon, three buttons and the edges around it.
+int TitleBarWidth(const QString& title);
+
 // Call once its size is final, before showing it.
 void PlaceWindow(QWidget* window, Placement placement);
 

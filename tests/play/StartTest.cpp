@@ -9,6 +9,7 @@
 #include "BoardFixture.h"
 #include "ScriptedBoxes.h"
 #include "TestFiles.h"
+#include "Windows.h"
 #include "play/StartLogic.h"
 #include "play/frmMain2.h"
 #include "play/frmStart.h"
@@ -138,8 +139,9 @@ TEST_F(StartTest, RefusedListSaysWhatIsWrongAndWhereThenEndsLeavingItAlone) {
 
 TEST_F(StartTest, StartWindowAsDesigned) {
     auto* start = new frmStart(state);
-    EXPECT_EQ(start->windowTitle(), "Ponderix, by the Ponderix team, 2026");
+    EXPECT_EQ(start->windowTitle(), "Ponderix, the Ponderix team, 2026");
     EXPECT_EQ(start->size(), QSize(348, 213));
+    EXPECT_LE(testing_support::TitleBarNeed(start->windowTitle()), start->width());
     EXPECT_EQ(start->Command1->geometry(), QRect(96, 156, 151, 49));
     EXPECT_EQ(start->Command1->text(), "START");
     EXPECT_EQ(start->Label1->text(), "Ponderix");

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -58,6 +60,16 @@ W* OpenWindow() {
         if (auto* window = qobject_cast<W*>(w); window && window->isVisible())
             return window;
     return nullptr;
+}
+
+// The width a window needs for openbox's default theme to show its title
+// whole: the title in sans bold 8, and 117 pixels beside it for the window
+// icon, three buttons and the edges (measured on a real X server).
+inline int TitleBarNeed(const QString& title) {
+    QFont font(QStringLiteral("Sans"));
+    font.setPointSize(8);
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + 117;
 }
 
 inline bool AnyWindowOpen() {

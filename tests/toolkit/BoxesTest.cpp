@@ -88,5 +88,65 @@ TEST(QtBoxService, InputBoxGivesTheTypedTextOrEmptyOnCancel) {
     EXPECT_EQ(boxes.Input(nullptr, "p", "t", "default"), "");
 }
 
+// Opens a message box or an input box with this title and text, acts on it
+// while it is open, then closes it.
+void WhileOpen(bool input, const QString& title, const QString& text,
+               std::function<void(QWidget*)> act) {
+    QtBoxService boxes;
+    WhenModalOpens([act](QWidget* box) {
+        act(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    if (input)
+        boxes.Input(nullptr, text, title, "1");
+    else
+        boxes.Message(nullptr, text, Icon::Warning, Buttons::Ok, title);
+}
+
+// The window manager cuts a title that its box is too narrow for; a box's
+// own size follows its text, not its title.
+TEST(QtBoxService, EveryBoxIsWideEnoughToShowItsTitleWhole) {
+    const struct {
+        bool input;
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {false, "Try again", "Out of range."},
+        {false, "Ponderix", "x"},
+        {false, "Critical stop", "A required file, Objects.lst, was not found."},
+        {false, "A title much longer than the short text that it stands over", "?"},
+        {true, "New position number", "Enter the position number to go to."},
+        {true, "Edit question number 5", "Enter in the new question."},
+        {true, "Edit YES answer, number 1000", "Enter in the object for if the user chooses yes."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        int width = 0;
+        WhileOpen(c.input, c.title, c.text, [&](QWidget* box) { width = box->width(); });
+        EXPECT_GE(width, testing_support::TitleBarNeed(c.title));
+    }
+}
+
+TEST(QtBoxService, InputBoxShowsAQuestionOfTheLongestLengthWhole) {
+    const QString question =
+        "Is it something that you would usually find in the kitchen or the bathroom?";
+    ASSERT_EQ(question.size(), 75);
+    int travelled = -1, needed = 0;
+    WhileOpen(true, "Edit question number 5", "Enter in the new question.", [&](QWidget* box) {
+        auto* edit = box->findChild<QLineEdit*>();
+        edit->setText(question);
+        // A text wider than the box scrolls as it is drawn (grab draws it), and
+        // the cursor stops at the edge.
+        edit->setCursorPosition(0);
+        (void)edit->grab();
+        const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        edit->setCursorPosition(question.size());
+        (void)edit->grab();
+        travelled = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() - start;
+        needed = edit->fontMetrics().horizontalAdvance(question);
+    });
+    EXPECT_EQ(travelled, needed);
+}
+
 }  // namespace
 }  // namespace toolkit
