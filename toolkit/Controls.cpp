@@ -1,13 +1,17 @@
 #include "toolkit/Controls.h"
 
+#include <qdrawutil.h>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTimer>
 #include <QValidator>
 
@@ -40,6 +44,82 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, con
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(box);
     return label;
+}
+
+namespace {
+
+// The program's own style for frames, built on the style the program runs
+// with: an etched border that runs through the middle of the caption, which
+// stands a little in from the left corner on a gap in the border. (Styles
+// that draw the caption above the border leave the frame's own top edge,
+// where the controls inside are placed from, outside the border.)
+class FrameStyle : public QProxyStyle {
+  public:
+    FrameStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_GroupBox)
+            return rect;
+        const QRect caption =
+            QProxyStyle::subControlRect(control, option, SC_GroupBoxLabel, widget);
+        if (caption.isEmpty())
+            return rect;
+        if (part == SC_GroupBoxFrame)
+            rect = option->rect.adjusted(0, caption.center().y(), 0, 0);
+        else if (part == SC_GroupBoxLabel)
+            rect.translate(kCaptionIndent, 0);
+        return rect;
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_FrameGroupBox) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        qDrawShadeRect(painter, option->rect, option->palette, true, 1, 0);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        const auto* frame = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || !frame || frame->text.isEmpty()) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionGroupBox border(*frame);
+        border.subControls = frame->subControls & SC_GroupBoxFrame;
+        const QRect caption = subControlRect(control, option, SC_GroupBoxLabel, widget);
+        painter->save();
+        painter->setClipRegion(QRegion(frame->rect) -
+                               caption.adjusted(-kCaptionGap, 0, kCaptionGap, 0));
+        QProxyStyle::drawComplexControl(control, &border, painter, widget);
+        painter->restore();
+        QStyleOptionGroupBox rest(*frame);
+        rest.subControls = frame->subControls & ~SC_GroupBoxFrame;
+        QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+    }
+
+  private:
+    static constexpr int kCaptionIndent = 6;
+    static constexpr int kCaptionGap = 2;
+};
+
+}  // namespace
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, const QRect& box) {
+    static FrameStyle* style = [] {
+        auto* made = new FrameStyle;
+        made->setParent(qApp);
+        return made;
+    }();
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setStyle(style);
+    frame->setGeometry(box);
+    return frame;
 }
 
 TextBox* MakeTextBox(QWidget* parent, const char* name, int typingLimit, const QRect& box) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -56,6 +57,9 @@ TextBox* MakeTextBox(QWidget* parent, const char* name, int typingLimit, const Q
 // has the focus (a dialog would otherwise give Enter to its first button).
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
                         const QRect& box);
+// A frame whose caption is set into its top border, so that the controls it
+// holds are placed from its top edge, below the caption, inside the border.
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, const QRect& box);
 // The Tab order, first to last.
 void SetTabOrder(std::initializer_list<QWidget*> order);
 

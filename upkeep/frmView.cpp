@@ -33,10 +33,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect box, bool bold) {
 }
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, QRect box) {
-    auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
-    frame->setObjectName(QString::fromLatin1(name));
+    QGroupBox* frame = toolkit::MakeFrame(parent, name, QString::fromLatin1(caption), box);
     frame->setFont(FormFont(true));
-    frame->setGeometry(box);
     return frame;
 }
 

@@ -4,9 +4,11 @@
 #include <cstring>
 
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QTimer>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "ViewFixture.h"
@@ -146,6 +148,45 @@ class BusyWatch : public QObject {
   private:
     QWidget* window_;
 };
+
+// The rows a frame's border is drawn on, top and bottom, in logical pixels:
+// the first and last that differ from the background near its right edge.
+std::pair<double, double> BorderRows(QGroupBox* frame) {
+    const QImage image = frame->grab().toImage();
+    const double scale = image.devicePixelRatio();
+    const int x = image.width() - static_cast<int>(10 * scale);
+    const QColor background = frame->palette().color(QPalette::Window);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QColor c = image.pixelColor(x, y);
+        if (qAbs(c.lightness() - background.lightness()) > 8) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    }
+    return {top / scale, (bottom + 1) / scale};
+}
+
+// A label inside a frame is placed from the frame's top edge, and the border
+// runs through the caption: the label sits in the middle of the border, not
+// against its top.
+TEST_F(ViewTest, EachLabelSitsInTheMiddleOfItsFrame) {
+    FillChain(kb, 2);
+    Open();
+    for (auto [frame, label] :
+         {std::pair{view->Frame1, view->Label2}, std::pair{view->Frame2, view->Label3},
+          std::pair{view->Frame3, view->Label4}}) {
+        SCOPED_TRACE(frame->title().toStdString());
+        const auto [top, bottom] = BorderRows(frame);
+        ASSERT_GE(top, 0);
+        const double above = label->geometry().top() - top;
+        const double below = bottom - (label->geometry().bottom() + 1);
+        EXPECT_GE(above, 4);
+        EXPECT_GE(below, 4);
+        EXPECT_LE(qAbs(above - below), 3) << "above " << above << ", below " << below;
+    }
+}
 
 TEST_F(ViewTest, UpAndDownStopAtBothEndsWithTheBusyPointerDuringTheRedraw) {
     FillChain(kb, 4);
