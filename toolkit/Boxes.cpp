@@ -1,5 +1,6 @@
 #include "toolkit/Boxes.h"
 
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -66,6 +67,7 @@ void SetBoxService(BoxService* service) {
 Answer QtBoxService::Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
                              const QString& title) {
     QMessageBox box(parent);
+    box.setFont(SystemFont());
     box.setWindowTitle(title);
     box.setWindowIcon(AppIcon());
     box.setIcon(QtIcon(icon));
@@ -112,6 +114,7 @@ Answer QtBoxService::Message(QWidget* parent, const QString& text, Icon icon, Bu
 QString QtBoxService::Input(QWidget* parent, const QString& prompt, const QString& title,
                             const QString& defaultText) {
     QInputDialog dialog(parent);
+    dialog.setFont(SystemFont());
     dialog.setWindowTitle(title);
     dialog.setWindowIcon(AppIcon());
     dialog.setInputMode(QInputDialog::TextInput);
@@ -128,6 +131,10 @@ QString QtBoxService::Input(QWidget* parent, const QString& prompt, const QStrin
         edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * kLongestEntry + text.left() +
                               text.right() + 2 * frame + 4);
     }
+    // Plain OK and Cancel, as on the message boxes.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        for (QAbstractButton* button : buttons->buttons())
+            button->setIcon(QIcon());
     KeepTitleWhole(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();

@@ -37,6 +37,13 @@ QFont FormFont(bool bold) {
     return Font(QStringLiteral("MS Sans Serif"), 8.25, bold);
 }
 
+QFont SystemFont() {
+    QFont font = QApplication::font();
+    font.setFamilies(FormFont().families());
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& box) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));

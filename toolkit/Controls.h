@@ -21,6 +21,10 @@ namespace toolkit {
 QFont Font(const QString& family, double points, bool bold);
 // The forms' own font, MS Sans Serif 8.25.
 QFont FormFont(bool bold = false);
+// The font of what the forms do not lay out themselves (message boxes, input
+// boxes, menus): the forms' family at the desktop's own size, so that every
+// window reads alike.
+QFont SystemFont();
 
 // A text box whose maximum length binds typing only (the program may put in
 // a longer text, and the user may still delete from it), which refuses

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <optional>
@@ -10,9 +13,11 @@
 #include "ScriptedBoxes.h"
 #include "TestFiles.h"
 #include "Windows.h"
+#include "app/Launch.h"
 #include "play/StartLogic.h"
 #include "play/frmMain2.h"
 #include "play/frmStart.h"
+#include "toolkit/Controls.h"
 #include "toolkit/Settings.h"
 
 namespace play {
@@ -152,6 +157,26 @@ TEST_F(StartTest, StartWindowAsDesigned) {
     start->show();
     start->close();
     EXPECT_EQ(Stored(), "<missing>");
+}
+
+// The program's entry sets the look of what the forms do not lay out
+// themselves: the board's menus read in the forms' family.
+TEST_F(StartTest, TheMenusReadInTheFormsFamily) {
+    const QFont desktop = QApplication::font();
+    WriteFile(temp.path() / "objects.lst", kResetFile);
+    toolkit::SaveSetting("Ponderix", "Settings", "Data", " 3");
+    boxes.Press(Answer::Ok);  // "Think of an object."
+    frmStart* start = app::ShowStartWindow(state);
+    QTest::mouseClick(start->Command1, Qt::LeftButton);
+    testing_support::DeleteClosedWindows();
+    auto* board = testing_support::OpenWindow<frmMain2>();
+    ASSERT_NE(board, nullptr);
+    const QString forms = QFontInfo(toolkit::FormFont()).family();
+    EXPECT_EQ(QFontInfo(board->menuBar->font()).family(), forms);
+    EXPECT_EQ(QFontInfo(board->mnuNarf->font()).family(), forms);
+    // At the desktop's own size: only the family is the forms'.
+    EXPECT_EQ(board->mnuNarf->font().pointSizeF(), desktop.pointSizeF());
+    QApplication::setFont(desktop);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include "Typing.h"
 #include "Windows.h"
 #include "toolkit/Boxes.h"
+#include "toolkit/Controls.h"
 
 namespace toolkit {
 namespace {
@@ -146,6 +149,47 @@ TEST(QtBoxService, InputBoxShowsAQuestionOfTheLongestLengthWhole) {
         needed = edit->fontMetrics().horizontalAdvance(question);
     });
     EXPECT_EQ(travelled, needed);
+}
+
+// A desktop whose theme puts icons on dialog buttons, as X11's does.
+class ButtonIconsStyle : public QProxyStyle {
+  public:
+    ButtonIconsStyle() : QProxyStyle(QApplication::style()->name()) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+// Message boxes and input boxes alike: the forms' family, and buttons that
+// carry their words alone.
+TEST(QtBoxService, EveryBoxReadsInTheFormsFamilyWithPlainButtons) {
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(new ButtonIconsStyle);
+    const QString forms = QFontInfo(FormFont()).family();
+    for (bool input : {false, true}) {
+        SCOPED_TRACE(input ? "input box" : "message box");
+        QStringList families;
+        int buttons = 0, withIcons = 0;
+        WhileOpen(input, "Try again", "Out of range.", [&](QWidget* box) {
+            for (auto* label : box->findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    families << QFontInfo(label->font()).family();
+            families << QFontInfo(box->findChildren<QPushButton*>().value(0)->font()).family();
+            for (auto* button : box->findChildren<QPushButton*>()) {
+                ++buttons;
+                withIcons += button->icon().isNull() ? 0 : 1;
+            }
+        });
+        EXPECT_GT(buttons, 0);
+        EXPECT_EQ(withIcons, 0);
+        EXPECT_FALSE(families.isEmpty());
+        for (const QString& family : families)
+            EXPECT_EQ(family, forms);
+    }
+    QApplication::setStyle(style);
 }
 
 }  // namespace
