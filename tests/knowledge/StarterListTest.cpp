@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "knowledge/ListFile.h"
 #include "knowledge/TextHelpers.h"
@@ -11,13 +14,23 @@
 namespace knowledge {
 namespace {
 
+std::string StarterBytes() {
+    std::ifstream in(PONDERIX_SOURCE_DIR "/data/objects.lst", std::ios::binary);
+    EXPECT_TRUE(in) << "data/objects.lst is missing";
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+KnowledgeBase StarterList() {
+    KnowledgeBase kb;
+    EXPECT_TRUE(ParseKnowledgeBase(StarterBytes(), kb).ok());
+    return kb;
+}
+
 // The list a new player starts with: it must load, save back unchanged, and
 // be a real tree in which every question is reached and every leaf is an
 // object.
 TEST(StarterList, IsATreeOfAtLeastFortyObjectsThatSavesBackByteForByte) {
-    std::ifstream in(PONDERIX_SOURCE_DIR "/data/objects.lst", std::ios::binary);
-    ASSERT_TRUE(in) << "data/objects.lst is missing";
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = StarterBytes();
     KnowledgeBase kb;
     ASSERT_TRUE(ParseKnowledgeBase(bytes, kb).ok());
     EXPECT_EQ(SerializeKnowledgeBase(kb), bytes);
@@ -41,6 +54,123 @@ TEST(StarterList, IsATreeOfAtLeastFortyObjectsThatSavesBackByteForByte) {
     EXPECT_EQ(static_cast<int>(referenced.size()), kb.PositionCount - 1);
     EXPECT_EQ(referenced.count(1), 0u);
     EXPECT_GE(objects.size(), 40u);
+}
+
+// Every byte shows as the character meant: no control characters inside a
+// line and none of the five bytes that Windows-1252 leaves undefined.
+TEST(StarterList, HoldsOnlyPrintableWindows1252Text) {
+    const std::string bytes = StarterBytes();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            ++i;
+            continue;
+        }
+        const bool undefined = c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+        EXPECT_TRUE(c >= 0x20 && c != 0x7F && !undefined) << "byte " << int(c) << " at " << i;
+    }
+}
+
+// Enough objects that a new player does not run out of them in an evening,
+// and enough free positions that most of the list is left for what players
+// teach.
+TEST(StarterList, KnowsAtLeast250ObjectsInAtMost300Records) {
+    const KnowledgeBase kb = StarterList();
+    int objects = 0;
+    for (int p = 1; p <= kb.PositionCount; ++p)
+        objects += !IsReference(kb.YesAnswers[p]) + !IsReference(kb.NoAnswers[p]);
+    EXPECT_GE(objects, 250);
+    EXPECT_LE(kb.PositionCount, 300);
+}
+
+struct Leaf {
+    std::string object;
+    int questions;  // asked before the guess
+};
+
+// Walks every path from position 1, failing on a question that a path asks a
+// second time: its answer is known already, so asking again wastes a row and
+// can lead the player into a contradiction.
+void CollectLeaves(const KnowledgeBase& kb, int position, std::vector<std::string>& path,
+                   std::vector<Leaf>& leaves) {
+    ASSERT_TRUE(HoldsPosition(kb, position)) << position;
+    ASSERT_LE(path.size(), static_cast<std::size_t>(kb.PositionCount)) << "a loop at " << position;
+    const std::string& question = kb.Questions[position];
+    EXPECT_EQ(std::count(path.begin(), path.end(), question), 0)
+        << "asked twice on one path: " << question;
+    path.push_back(question);
+    for (const std::string* answer : {&kb.YesAnswers[position], &kb.NoAnswers[position]}) {
+        if (IsReference(*answer))
+            CollectLeaves(kb, ReferencedPosition(*answer), path, leaves);
+        else
+            leaves.push_back({*answer, static_cast<int>(path.size())});
+    }
+    path.pop_back();
+}
+
+TEST(StarterList, GamesTakeAtMost12QuestionsAndNineOnTheMedian) {
+    const KnowledgeBase kb = StarterList();
+    std::vector<std::string> path;
+    std::vector<Leaf> leaves;
+    CollectLeaves(kb, 1, path, leaves);
+    ASSERT_FALSE(leaves.empty());
+
+    std::vector<int> lengths;
+    for (const Leaf& leaf : leaves) {
+        EXPECT_LE(leaf.questions, 12) << leaf.object;
+        lengths.push_back(leaf.questions);
+    }
+    // The upper middle for an even count, so that an even list cannot pass on
+    // an average of two lengths.
+    std::nth_element(lengths.begin(), lengths.begin() + lengths.size() / 2, lengths.end());
+    EXPECT_LE(lengths[lengths.size() / 2], 9);
+}
+
+// Whether a word is said with a vowel sound first, so that "an" goes before
+// it. The letter decides, except for the beginnings listed here, which are
+// said the other way round.
+bool StartsWithVowelSound(const std::string& word) {
+    static const std::array<const char*, 8> kSaidLikeConsonant = {"uni", "use", "usu", "uti",
+                                                                  "eu",  "ewe", "one", "once"};
+    static const std::array<const char*, 5> kSaidLikeVowel = {"hour", "honest", "honor", "honour",
+                                                              "heir"};
+    const auto startsWith = [&](const char* start) { return word.rfind(start, 0) == 0; };
+    if (std::any_of(kSaidLikeConsonant.begin(), kSaidLikeConsonant.end(), startsWith))
+        return false;
+    if (std::any_of(kSaidLikeVowel.begin(), kSaidLikeVowel.end(), startsWith))
+        return true;
+    return !word.empty() && std::string("aeiou").find(LowerChar(word[0])) != std::string::npos;
+}
+
+TEST(StarterList, ArticleRuleHearsTheSoundNotTheLetter) {
+    const struct {
+        const char* word;
+        bool vowelSound;
+    } cases[] = {
+        {"owl", true},      {"egg", true},     {"umbrella", true},  {"cow", false},
+        {"unicorn", false}, {"useful", false}, {"european", false}, {"one-way", false},
+        {"hour", true},     {"honest", true},  {"house", false},    {"xylophone", false},
+        {"yo-yo", false},   {"Owl", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StartsWithVowelSound(c.word), c.vowelSound) << c.word;
+}
+
+// Objects read as they follow "Is it": "an owl", "a unicorn", never "a owl".
+TEST(StarterList, ObjectsTakeTheArticleThatFitsTheNextWord) {
+    const KnowledgeBase kb = StarterList();
+    for (int p = 1; p <= kb.PositionCount; ++p) {
+        for (const std::string* answer : {&kb.YesAnswers[p], &kb.NoAnswers[p]}) {
+            if (IsReference(*answer))
+                continue;
+            const std::size_t blank = answer->find(' ');
+            const std::string article = answer->substr(0, blank);
+            if (blank == std::string::npos || (article != "a" && article != "an"))
+                continue;
+            const bool an = StartsWithVowelSound(answer->substr(blank + 1));
+            EXPECT_EQ(article, an ? "an" : "a") << *answer;
+        }
+    }
 }
 
 }  // namespace
