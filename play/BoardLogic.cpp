@@ -1,5 +1,6 @@
 #include "play/BoardLogic.h"
 
+#include "knowledge/Excerpt.h"
 #include "knowledge/TextHelpers.h"
 
 namespace play {
@@ -104,9 +105,9 @@ std::string TooManyQuestionsText() {
 }
 
 std::string BadReferenceText(const std::string& reference) {
-    const std::string number = knowledge::PlainNumberText(knowledge::ReferencedNumber(reference));
+    const std::string number = knowledge::QuotedReferenceNumber(reference);
     return "The list refers to position " + number +
-           ", which it does not hold (the answer reads \"" + reference +
+           ", which it does not hold (the answer reads \"" + knowledge::Excerpt(reference) +
            "\").\r\nThe list needs mending in the editor (Menu, Edit the Objects / "
            "Questions).\r\n\r\nA new game starts now.";
 }

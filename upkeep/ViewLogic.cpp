@@ -1,5 +1,6 @@
 #include "upkeep/ViewLogic.h"
 
+#include "knowledge/Excerpt.h"
 #include "knowledge/TextHelpers.h"
 
 namespace upkeep {
@@ -94,10 +95,9 @@ GoToTarget GoToTargetOf(const KnowledgeBase& kb, const std::string& reference) {
 }
 
 std::string NoSuchPositionText(const KnowledgeBase& kb, const std::string& reference) {
-    return "The list holds no record at position " +
-           knowledge::PlainNumberText(knowledge::ReferencedNumber(reference)) +
-           " (the answer reads \"" + reference + "\").\r\nIts records are numbered " +
-           RangeText(kb.PositionCount) + ".";
+    return "The list holds no record at position " + knowledge::QuotedReferenceNumber(reference) +
+           " (the answer reads \"" + knowledge::Excerpt(reference) +
+           "\").\r\nIts records are numbered " + RangeText(kb.PositionCount) + ".";
 }
 
 TypedPosition ReadTypedPosition(const std::string& entry, std::int16_t positionCount) {

@@ -49,6 +49,18 @@ std::string OneRecord(const std::string& yesAnswer) {
     return "Is it alive?\r\n" + yesAnswer + "\r\na house\r\n";
 }
 
+// START on the list in the working directory, its one box (the refusal, or
+// "Think of an object.") answered with OK; the board, when it opened.
+frmMain2* PressStart(Module1& state, testing_support::ScriptedBoxes& boxes) {
+    toolkit::SaveSetting("Ponderix", "Settings", "Data", " 5");  // no welcome
+    boxes.Press(Answer::Ok);
+    auto* start = new frmStart(state);
+    start->show();
+    QTest::mouseClick(start->Command1, Qt::LeftButton);
+    testing_support::DeleteClosedWindows();
+    return testing_support::OpenWindow<frmMain2>();
+}
+
 enum class Expect { Refused, Plays, BadReference, QuestionLimit };
 
 TEST(MalformedList, EachLoadsAndPlaysOrIsRefusedWithItsLine) {
@@ -85,19 +97,11 @@ TEST(MalformedList, EachLoadsAndPlaysOrIsRefusedWithItsLine) {
         SCOPED_TRACE(c.name);
         testing_support::TempWorkDir temp;
         testing_support::ScriptedBoxes boxes;
-        toolkit::SaveSetting("Ponderix", "Settings", "Data", " 5");  // no welcome
         const auto file = temp.path() / "objects.lst";
         WriteFile(file, c.bytes);
         Module1 state;
-
-        boxes.Press(Answer::Ok);  // the refusal, or "Think of an object."
-        auto* start = new frmStart(state);
-        start->show();
-        QTest::mouseClick(start->Command1, Qt::LeftButton);
-        testing_support::DeleteClosedWindows();
+        frmMain2* board = PressStart(state, boxes);
         ASSERT_EQ(boxes.shown.size(), 1u);
-
-        frmMain2* board = testing_support::OpenWindow<frmMain2>();
 
         if (c.expect == Expect::Refused) {
             EXPECT_EQ(boxes.shown[0].title, "Critical stop");
@@ -278,6 +282,46 @@ TEST(MalformedList, StrangeFilesAreRefusedUnreadSayingWhatTheyAre) {
         if (socketFd >= 0)
             ::close(socketFd);
         socketFd = -1;
+    }
+}
+
+// A reference of megabytes: the board's warning quotes a few characters of
+// it, so that the box opens at once; the list keeps every byte.
+TEST(MalformedList, TheBoardsWarningQuotesOnlyTheStartOfAHugeReference) {
+    const struct {
+        const char* name;
+        std::string reference;
+        QString number;  // as the box names the position
+    } cases[] = {
+        {"4 MB of digits", "*" + std::string(4 << 20, '7'),
+         QString(59, QLatin1Char('7')) + QChar(0x2026)},
+        {"4 MB of text", "* " + std::string(4 << 20, 'x'), "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempWorkDir temp;
+        testing_support::ScriptedBoxes boxes;
+        const auto file = temp.path() / "objects.lst";
+        WriteFile(file, OneRecord(c.reference));
+        Module1 state;
+        frmMain2* board = PressStart(state, boxes);
+        ASSERT_NE(board, nullptr);
+
+        boxes.shown.clear();
+        boxes.Press(Answer::Ok);
+        QTest::keyClick(board, 'y');
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        const QString text = boxes.shown[0].text;
+        const QString quoted = toolkit::FromBytes(c.reference.substr(0, 59)) + QChar(0x2026);
+        EXPECT_EQ(text,
+                  "The list refers to position " + c.number +
+                      ", which it does not hold (the answer reads \"" + quoted +
+                      "\").\r\nThe list needs mending in the editor (Menu, Edit the Objects / "
+                      "Questions).\r\n\r\nA new game starts now.");
+        EXPECT_EQ(state.kb.YesAnswers[1], c.reference);
+        board->close();
+        testing_support::DeleteClosedWindows();
+        EXPECT_EQ(ReadFile(file), OneRecord(c.reference));
     }
 }
 

@@ -60,5 +60,16 @@ TEST(ViewLogic, TheSearchReadsNoAnswersOfOneCharacterOrNone) {
     EXPECT_EQ(FindParentPosition(kb, 0), 0);
 }
 
+TEST(ViewLogic, TheNoSuchPositionBoxQuotesOnlyTheStartOfAHugeReference) {
+    knowledge::KnowledgeBase kb;
+    kb.PositionCount = 3;
+    const std::string reference = "*" + std::string(4 << 20, '8');
+    const std::string start = reference.substr(0, 59) + "\x85";
+    EXPECT_EQ(NoSuchPositionText(kb, reference),
+              "The list holds no record at position " + std::string(59, '8') + "\x85" +
+                  " (the answer reads \"" + start +
+                  "\").\r\nIts records are numbered from 1 to 3.");
+}
+
 }  // namespace
 }  // namespace upkeep
