@@ -163,19 +163,29 @@ class TypingValidator : public QValidator {
     TypingValidator(QLineEdit* edit, int limit, const bool* programSetting)
         : QValidator(edit),
           accepted_(edit->text().size()),
+          acceptedControls_(ControlCount(edit->text())),
           limit_(limit),
           programSetting_(programSetting) {
         // The line edit already holds the new text while it is validated, so
-        // the length before the change is kept here.
-        connect(edit, &QLineEdit::textChanged, this,
-                [this](const QString& text) { accepted_ = text.size(); });
+        // what it held before the change is kept here.
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+            accepted_ = text.size();
+            acceptedControls_ = ControlCount(text);
+        });
     }
 
-    State validate(QString& input, int&) const override {
+    State validate(QString& input, int& position) const override {
+        // Qt puts the text as changed here back into the box.
+        FoldLineBreaks(input, position);
         if (!Representable(input))
             return Invalid;
+        const bool program = programSetting_ && *programSetting_;
+        // A control character is refused as it comes in; one that a stored
+        // text already holds may stay, or no edit of that text could be made.
+        if (!program && ControlCount(input) > acceptedControls_)
+            return Invalid;
         // Qt validates the program's own setText too; the limit is not for it.
-        if (programSetting_ && *programSetting_)
+        if (program)
             return Acceptable;
         // Growing past the limit is refused; shrinking a longer text is not.
         if (limit_ > 0 && input.size() > limit_ && input.size() > accepted_)
@@ -185,6 +195,7 @@ class TypingValidator : public QValidator {
 
   private:
     qsizetype accepted_;
+    qsizetype acceptedControls_;
     int limit_;
     const bool* programSetting_;
 };

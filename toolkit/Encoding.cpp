@@ -56,6 +56,32 @@ bool Representable(const QString& text) {
     return true;
 }
 
+void FoldLineBreaks(QString& text, int& position) {
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return;
+    QString out;
+    out.reserve(text.size());
+    int moved = position;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
+            if (i + 1 < position)
+                --moved;  // two characters became one
+            ++i;
+        }
+        out += c == QLatin1Char('\r') || c == QLatin1Char('\n') ? QChar(QLatin1Char(' ')) : c;
+    }
+    text = out;
+    position = moved;
+}
+
+qsizetype ControlCount(const QString& text) {
+    qsizetype count = 0;
+    for (QChar c : text)
+        count += c.category() == QChar::Other_Control;
+    return count;
+}
+
 QString ForDisplay(const QString& text) {
     QString out = text;
     out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

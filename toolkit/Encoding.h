@@ -15,6 +15,13 @@ std::string ToBytes(const QString& text);
 bool Representable(QChar c);
 bool Representable(const QString& text);
 
+// A stored text is one line of the list: CR LF, a lone CR and a lone LF
+// each become one blank. position, a place in the text, keeps its place.
+void FoldLineBreaks(QString& text, int& position);
+// The control characters (C0, DEL and C1) a text holds; boxes refuse them
+// coming in as they refuse what Windows-1252 cannot hold.
+qsizetype ControlCount(const QString& text);
+
 // Message texts use CR LF between lines; Qt's labels want LF alone.
 QString ForDisplay(const QString& text);
 

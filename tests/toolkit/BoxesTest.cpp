@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -190,6 +192,33 @@ TEST(QtBoxService, EveryBoxReadsInTheFormsFamilyWithPlainButtons) {
             EXPECT_EQ(family, forms);
     }
     QApplication::setStyle(style);
+}
+
+// The editor's edit boxes are input boxes: what is pasted into them must be
+// one line of the list too.
+TEST(QtBoxService, InputBoxTakesAPastedLineBreakAsOneBlankAndRefusesOtherControls) {
+    QtBoxService boxes;
+    const struct {
+        const char* pasted;
+        const char* given;
+    } cases[] = {
+        {"Does it\nbark\rloud", "Is it Does it bark loud"},
+        {"a cat\r\nwith\nlines", "Is it a cat with lines"},
+        {"a\tb", "Is it "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        WhenModalOpens([&](QWidget* box) {
+            auto* edit = box->findChild<QLineEdit*>();
+            edit->end(false);
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        EXPECT_EQ(
+            boxes.Input(nullptr, "Enter in the new question.", "Edit question number 1", "Is it "),
+            QString::fromUtf8(c.given));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -60,6 +62,56 @@ TEST_F(WindowFixture, TypingLimitBindsTypingOnly) {
 TEST_F(WindowFixture, RefusesCharactersTheListCannotHold) {
     testing_support::TypeText(first, QString::fromUtf8("caf\u00e9 \u4e2d\u20ac"));
     EXPECT_EQ(first->text(), QString::fromUtf8("caf\u00e9 \u20ac"));
+}
+
+// A stored text is one line of the list: whatever comes in with line breaks,
+// pasted or set by the program, holds blanks in their place.
+TEST_F(WindowFixture, LineBreaksBecomeOneBlankAndOtherControlsAreRefused) {
+    const struct {
+        const char* comes;
+        const char* holds;
+    } cases[] = {
+        {"Does it\nbark\rloud", "x Does it bark loud"},
+        {"a cat\r\nwith\nlines", "x a cat with lines"},
+        {"\r\n\r\n", "x   "},
+        {"\n\r", "x   "},     // LF then CR: two line ends
+        {"tab\there", "x "},  // refused whole, as a character Windows-1252 lacks
+        {"bell\x07", "x "},
+        {"c1 \xc2\x81", "x "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.comes);
+        first->setText("x ");
+        first->end(false);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.comes));
+        QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(first->text(), QString::fromUtf8(c.holds));
+        EXPECT_EQ(first->cursorPosition(), first->text().size());
+
+        first->setText(QStringLiteral("x ") + QString::fromUtf8(c.comes));
+        if (QString::fromUtf8(c.holds) != "x ") {
+            EXPECT_EQ(first->text(), QString::fromUtf8(c.holds));
+        }
+    }
+    // Pasted in the middle, the cursor stays after what came in.
+    first->setText("ab");
+    first->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText("1\r\n2");
+    QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(first->text(), "a1 2b");
+    EXPECT_EQ(first->cursorPosition(), 4);
+}
+
+TEST_F(WindowFixture, ATextThatHoldsAControlCharacterStaysEditable) {
+    // A list may hold one (a tab, say); its text can still be changed.
+    first->setText("a\tb");
+    EXPECT_EQ(first->text(), "a\tb");
+    first->end(false);
+    QTest::keyClicks(first, "c");
+    EXPECT_EQ(first->text(), "a\tbc");
+    QGuiApplication::clipboard()->setText("\t");
+    QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(first->text(), "a\tbc");
 }
 
 TEST_F(WindowFixture, LostFocusOnMovingWithinTheWindowNotOnAMessageBox) {
