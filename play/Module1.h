@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "knowledge/FileStamp.h"
 #include "knowledge/KnowledgeBase.h"
 
 namespace play {
@@ -30,6 +31,8 @@ struct BoardState {
 struct Module1 {
     knowledge::KnowledgeBase kb;
     BoardState board;
+    // The list file as START read it or a save last wrote it.
+    knowledge::ListSeen listSeen;
 };
 
 }  // namespace play

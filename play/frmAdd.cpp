@@ -167,8 +167,9 @@ void frmAdd::Command1_Click() {
            object);
 
     // A list that cannot be saved still holds what was taught: the game goes on.
-    upkeep::ReportSave(this, knowledge::SaveKnowledgeBase(state_.kb), kTeachNotSavedLead,
-                       kTeachNotSavedConsequence);
+    // Kept: the player chose to leave a file another program changed as it is.
+    upkeep::SaveList(this, state_.kb, &state_.listSeen, kTeachNotSavedLead,
+                     kTeachNotSavedConsequence);
 
     (new frmMain2(state_))->show();
     close();

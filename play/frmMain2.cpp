@@ -174,7 +174,7 @@ bool frmMain2::KeyPress(QChar c) {
 
 void frmMain2::mnuEdit_Click() {
     if (state_.kb.PositionCount >= 2) {
-        upkeep::ShowRecordEditor(this, state_.kb);
+        upkeep::ShowRecordEditor(this, state_.kb, &state_.listSeen);
         return;
     }
     toolkit::MsgBox(
@@ -189,7 +189,7 @@ void frmMain2::mnuShow_Click() {
 }
 
 void frmMain2::mnuDel_Click() {
-    upkeep::ShowReset(this);
+    upkeep::ShowReset(this, &state_.listSeen);
 }
 
 }  // namespace play

@@ -59,6 +59,8 @@ void frmStart::Command1_Click() {
     toolkit::SaveSetting(app, section, key,
                          toolkit::FromBytes(knowledge::SignedNumberText(count.value)));
 
+    // Taken before the read: a change while it reads is then taken for one.
+    const knowledge::FileStamp seen = knowledge::StampOf(knowledge::kListFileName);
     const knowledge::LoadOutcome loaded = knowledge::LoadKnowledgeBase(state_.kb);
     if (!loaded.ok()) {
         const QString text = loaded.error == knowledge::LoadError::CannotOpen
@@ -68,6 +70,8 @@ void frmStart::Command1_Click() {
         close();
         return;
     }
+
+    state_.listSeen = seen;
 
     toolkit::MsgBox(this, QString::fromLatin1(kThinkText), Icon::Information, Buttons::Ok,
                     QStringLiteral("Ponderix"));

@@ -86,9 +86,10 @@ Answer QtBoxService::Message(QWidget* parent, const QString& text, Icon icon, Bu
             break;
         case Buttons::YesNo:
         case Buttons::YesNoCancel:
+        case Buttons::YesNoDefaultNo:
             yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
             no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-            box.setDefaultButton(yes);
+            box.setDefaultButton(buttons == Buttons::YesNoDefaultNo ? no : yes);
             if (buttons == Buttons::YesNoCancel) {
                 cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
                 box.setEscapeButton(cancel);
@@ -106,7 +107,7 @@ Answer QtBoxService::Message(QWidget* parent, const QString& text, Icon icon, Bu
         return Answer::No;
     if (buttons == Buttons::Ok)
         return Answer::Ok;
-    if (buttons == Buttons::YesNo)
+    if (buttons != Buttons::YesNoCancel)
         return Answer::No;
     return Answer::Cancel;
 }

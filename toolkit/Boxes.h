@@ -7,7 +7,8 @@ class QWidget;
 namespace toolkit {
 
 enum class Icon { Information, Warning, Error, Question };
-enum class Buttons { Ok, YesNo, YesNoCancel };
+// YesNoDefaultNo: for a question whose Yes cannot be undone, Enter answers No.
+enum class Buttons { Ok, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class Answer { Ok, Yes, No, Cancel };
 
 // Every message box and input box of the program goes through one service,

@@ -37,6 +37,21 @@ bool ReportSave(QWidget* parent, const knowledge::SaveOutcome& outcome, const st
     return false;
 }
 
+SaveResult SaveList(QWidget* parent, const knowledge::KnowledgeBase& kb, knowledge::ListSeen* seen,
+                    const std::string& lead, const std::string& consequence) {
+    const std::filesystem::path file = knowledge::kListFileName;
+    if (seen && !knowledge::StillAsSeen(*seen, file) &&
+        toolkit::MsgBox(parent, QString::fromLatin1(kChangedOnDiskText), Icon::Warning,
+                        Buttons::YesNoDefaultNo,
+                        QString::fromLatin1(kProgramTitle)) != toolkit::Answer::Yes)
+        return SaveResult::Kept;
+    if (!ReportSave(parent, knowledge::SaveKnowledgeBase(kb, file), lead, consequence))
+        return SaveResult::Failed;
+    if (seen)
+        *seen = knowledge::StampOf(file);
+    return SaveResult::Saved;
+}
+
 void ShowRestartAdvice(QWidget* parent) {
     toolkit::MsgBox(parent, QString::fromLatin1(kRestartText), Icon::Information, Buttons::Ok,
                     QString::fromLatin1(kProgramTitle));

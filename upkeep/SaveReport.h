@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "knowledge/FileStamp.h"
 #include "knowledge/ListFile.h"
 
 class QWidget;
@@ -25,6 +26,26 @@ inline constexpr const char* kRestartText =
 // replaced.
 bool ReportSave(QWidget* parent, const knowledge::SaveOutcome& outcome, const std::string& lead,
                 const std::string& consequence);
+
+// Asked before a save would replace a list that another program changed
+// since this game read or last saved it. Enter answers No.
+inline constexpr const char* kChangedOnDiskText =
+    "objects.lst was changed by another program since this game read or last saved it.\r\n"
+    "\r\nReplace it with this game's list? What the other program changed would be lost.\r\n"
+    "\r\nNo keeps objects.lst as it is, and this game goes on with its own list in memory.";
+
+enum class SaveResult {
+    Saved,   // the file holds the list now
+    Failed,  // the save failed and said so; the file is as it was
+    Kept,    // the player kept the file another program changed; nothing was written
+};
+
+// Every save of the list goes through here. When the file on disk is no
+// longer what seen says this game last read or wrote, the player is asked
+// first, and nothing is written before the answer; then the safe save and
+// its report (ReportSave). seen follows each save; nullptr asks nothing.
+SaveResult SaveList(QWidget* parent, const knowledge::KnowledgeBase& kb, knowledge::ListSeen* seen,
+                    const std::string& lead, const std::string& consequence);
 
 // The information box the editor and the reset dialog end with.
 void ShowRestartAdvice(QWidget* parent);

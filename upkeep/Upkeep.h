@@ -1,5 +1,6 @@
 #pragma once
 
+#include "knowledge/FileStamp.h"
 #include "knowledge/KnowledgeBase.h"
 
 class QWidget;
@@ -8,8 +9,10 @@ class QWidget;
 // is modal and returns once it has closed.
 namespace upkeep {
 
-void ShowRecordEditor(QWidget* owner, knowledge::KnowledgeBase& kb);
+// seen: the list file as the game last read or wrote it (see SaveList).
+void ShowRecordEditor(QWidget* owner, knowledge::KnowledgeBase& kb,
+                      knowledge::ListSeen* seen = nullptr);
 void ShowLists(const knowledge::KnowledgeBase& kb);
-void ShowReset(QWidget* owner);
+void ShowReset(QWidget* owner, knowledge::ListSeen* seen = nullptr);
 
 }  // namespace upkeep

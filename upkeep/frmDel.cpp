@@ -38,7 +38,7 @@ toolkit::TextBox* MakeTextBox(QWidget* parent, const char* name, const char* tex
 
 }  // namespace
 
-frmDel::frmDel(QWidget* owner) : QDialog(owner) {
+frmDel::frmDel(QWidget* owner, knowledge::ListSeen* seen) : QDialog(owner), seen_(seen) {
     setObjectName(QStringLiteral("frmDel"));
     toolkit::SetupFixedWindow(this, QString::fromLatin1(kResetCaption), 5010, 4950,
                               {.placement = toolkit::Placement::SystemDefault, .dialog = true});
@@ -103,10 +103,15 @@ void frmDel::Command1_Click() {
     // The same safe save as every other write: a failed one leaves the old
     // file whole, so the dialog stays open for another try or Cancel.
     // Whatever case the prompts spell it in, this is the file the start-up reads.
-    if (!ReportSave(this, knowledge::SaveKnowledgeBase(list, knowledge::kListFileName),
-                    kNotWrittenText, ""))
-        return;
-    ShowRestartAdvice(this);
+    switch (SaveList(this, list, seen_, kNotWrittenText, "")) {
+        case SaveResult::Failed:
+            return;
+        case SaveResult::Kept:  // the other program's list stays, and so does the game's
+            break;
+        case SaveResult::Saved:
+            ShowRestartAdvice(this);
+            break;
+    }
     accept();
 }
 
@@ -114,8 +119,8 @@ void frmDel::Command2_Click() {
     reject();
 }
 
-void ShowReset(QWidget* owner) {
-    auto* dialog = new frmDel(owner);
+void ShowReset(QWidget* owner, knowledge::ListSeen* seen) {
+    auto* dialog = new frmDel(owner, seen);
     dialog->exec();  // deletes the dialog once it has closed
 }
 

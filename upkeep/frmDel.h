@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "knowledge/FileStamp.h"
+
 class QLabel;
 class QPushButton;
 
@@ -16,7 +18,7 @@ namespace upkeep {
 class frmDel : public QDialog {
     Q_OBJECT
   public:
-    explicit frmDel(QWidget* owner);
+    explicit frmDel(QWidget* owner, knowledge::ListSeen* seen = nullptr);
 
     QLabel* WarningLabel = nullptr;
     QLabel* Label1 = nullptr;
@@ -39,6 +41,8 @@ class frmDel : public QDialog {
     void Text4_Change();
     void Command1_Click();
     void Command2_Click();
+
+    knowledge::ListSeen* seen_;
 };
 
 }  // namespace upkeep

@@ -45,7 +45,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
 
 }  // namespace
 
-frmView::frmView(QWidget* owner, knowledge::KnowledgeBase& kb) : QDialog(owner), kb_(kb) {
+frmView::frmView(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSeen* seen)
+    : QDialog(owner), kb_(kb), seen_(seen) {
     setObjectName(QStringLiteral("frmView"));
     toolkit::SetupFixedWindow(this, QString::fromLatin1(kViewCaption), 5640, 5490,
                               {.placement = toolkit::Placement::SystemDefault, .dialog = true});
@@ -235,8 +236,9 @@ void frmView::done(int result) {
 }
 
 void frmView::Form_Unload() {
-    if (ReportSave(this, knowledge::SaveKnowledgeBase(kb_), kViewNotSavedLead,
-                   kViewNotSavedConsequence))
+    // Nothing to restart for when nothing was written.
+    if (SaveList(this, kb_, seen_, kViewNotSavedLead, kViewNotSavedConsequence) ==
+        SaveResult::Saved)
         ShowRestartAdvice(this);
 }
 
@@ -260,8 +262,8 @@ void frmView::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void ShowRecordEditor(QWidget* owner, knowledge::KnowledgeBase& kb) {
-    auto* window = new frmView(owner, kb);
+void ShowRecordEditor(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSeen* seen) {
+    auto* window = new frmView(owner, kb, seen);
     // Discarded by exec() once it returns (the window deletes on close).
     window->exec();
 }

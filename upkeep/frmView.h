@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "knowledge/FileStamp.h"
 #include "knowledge/KnowledgeBase.h"
 #include "upkeep/ViewLogic.h"
 
@@ -19,7 +20,7 @@ namespace upkeep {
 class frmView : public QDialog {
     Q_OBJECT
   public:
-    frmView(QWidget* owner, knowledge::KnowledgeBase& kb);
+    frmView(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSeen* seen = nullptr);
 
     QLabel* Label1 = nullptr;
     QSlider* Slider1 = nullptr;
@@ -64,6 +65,7 @@ class frmView : public QDialog {
     void Slider1_Change(int value);
 
     knowledge::KnowledgeBase& kb_;
+    knowledge::ListSeen* seen_;
     bool unloaded_ = false;
 };
 

@@ -16,6 +16,7 @@
 #include "ScriptedBoxes.h"
 #include "TestFiles.h"
 #include "Windows.h"
+#include "knowledge/FileStamp.h"
 #include "knowledge/ListFile.h"
 #include "knowledge/SafeFile.h"
 #include "play/BoardLogic.h"
@@ -73,6 +74,8 @@ class TeachTest : public ::testing::Test {
   protected:
     void SetUp() override {
         WriteFile(list, Lines(records));
+        // As START reads the list.
+        state.listSeen = knowledge::StampOf(list);
         ASSERT_TRUE(knowledge::LoadKnowledgeBase(state.kb).ok());
     }
     void TearDown() override {
@@ -507,6 +510,8 @@ TEST_F(TeachTest, AListThatCannotBeSavedIsReportedAndTheGameGoesOn) {
             std::filesystem::remove(list);
             std::filesystem::create_directory(list);
             WriteFile(list / "keep", "x");
+            // Under test is the failed replace, not the question a changed file asks.
+            state.listSeen.reset();
         } else {
             knowledge::SetFileOpsForTesting(&unflushed);
         }

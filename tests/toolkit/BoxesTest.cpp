@@ -61,6 +61,17 @@ TEST(QtBoxService, LetterKeysAnswerYesAndNo) {
     }
 }
 
+TEST(QtBoxService, EnterAnswersNoWhereYesCannotBeUndone) {
+    QtBoxService boxes;
+    for (auto [buttons, expected] :
+         {std::pair{Buttons::YesNo, Answer::Yes}, std::pair{Buttons::YesNoDefaultNo, Answer::No}}) {
+        WhenModalOpens([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+        EXPECT_EQ(boxes.Message(nullptr, "?", Icon::Warning, buttons, "Ponderix"), expected);
+        WhenModalOpens([](QWidget* box) { QTest::keyClick(box, Qt::Key_Y); });
+        EXPECT_EQ(boxes.Message(nullptr, "?", Icon::Warning, buttons, "Ponderix"), Answer::Yes);
+    }
+}
+
 TEST(QtBoxService, ClosingABoxWithCancelCountsAsCancel) {
     QtBoxService boxes;
     WhenModalOpens([](QWidget* box) { box->close(); });

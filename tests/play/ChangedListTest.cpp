@@ -1,0 +1,289 @@
+// The list on disk as the game meets it in a real session: started by
+// START, changed by another program behind its back, and taking texts
+// pasted with line breaks into every kind of box that can reach it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "ScriptedBoxes.h"
+#include "TestFiles.h"
+#include "Windows.h"
+#include "knowledge/ListFile.h"
+#include "play/frmAdd.h"
+#include "play/frmMain2.h"
+#include "play/frmStart.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Settings.h"
+#include "upkeep/SaveReport.h"
+#include "upkeep/frmDel.h"
+#include "upkeep/frmView.h"
+
+namespace play {
+namespace {
+
+using testing_support::Flush;
+using testing_support::OpenWindow;
+using testing_support::ReadFile;
+using testing_support::ShownBox;
+using testing_support::WhenModalOpens;
+using testing_support::WriteFile;
+using toolkit::Answer;
+
+const std::string kTwoRecords =
+    "Is it alive?\r\n*2\r\na house\r\nDoes it bark\r\na dog\r\na cat\r\n";
+// What another program made of the list while the game ran.
+const std::string kOtherProgram = kTwoRecords + "Does it fly\r\na bird\r\na fish\r\n";
+const std::string kResetList = "Is it alive?\r\na dog\r\na house\r\n";
+
+// Message boxes from the script; input boxes are Qt's own, so that what is
+// pasted into them meets their rules.
+class RealInputBoxes : public testing_support::ScriptedBoxes {
+  public:
+    QString Input(QWidget* parent, const QString& prompt, const QString& title,
+                  const QString& defaultText) override {
+        shown.push_back(
+            {true, prompt, title, toolkit::Icon::Question, toolkit::Buttons::Ok, defaultText});
+        return toolkit::QtBoxService().Input(parent, prompt, title, defaultText);
+    }
+};
+
+void Paste(QWidget* box, const char* text) {
+    box->setFocus();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Acts once a modal window of kind W is open (another may be open below it).
+template <typename W>
+void WhenOpens(std::function<void(W*)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+        if (!w) {
+            WhenOpens<W>(act);
+            return;
+        }
+        QApplication::setActiveWindow(w);
+        act(w);
+    });
+}
+
+class ChangedListTest : public ::testing::Test {
+  protected:
+    void TearDown() override { testing_support::CloseAllWindows(); }
+
+    // START on the two-record list, as the game begins.
+    void Start() {
+        WriteFile(List(), kTwoRecords);
+        toolkit::SaveSetting("Ponderix", "Settings", "Data", " 4");
+        boxes.Press(Answer::Ok);  // "Think of an object."
+        auto* start = new frmStart(state);
+        start->show();
+        QTest::mouseClick(start->Command1, Qt::LeftButton);
+        Flush();
+        board = OpenWindow<frmMain2>();
+        ASSERT_NE(board, nullptr);
+        ASSERT_TRUE(testing_support::Activate(board));
+    }
+
+    // From the board to the teaching dialog: yes, no, and no to "a cat".
+    frmAdd* WrongGuess() {
+        for (QRadioButton* b : {board->Yes[1], board->No[2], board->No[3]})
+            testing_support::ClickNearLeft(b);
+        Flush();
+        frmAdd* dialog = OpenWindow<frmAdd>();
+        EXPECT_NE(dialog, nullptr);
+        if (dialog) {
+            EXPECT_TRUE(testing_support::Activate(dialog));
+        }
+        return dialog;
+    }
+    void Teach(frmAdd* dialog, const char* object, const char* question) {
+        QTest::keyClicks(dialog->Text1, object);
+        QTest::keyClick(dialog->Text1, Qt::Key_Tab);
+        QTest::keyClicks(dialog->Text2, question);
+        testing_support::ClickNearLeft(dialog->Command1);
+        Flush();
+    }
+    void CloseEditor() {
+        WhenOpens<upkeep::frmView>(
+            [](upkeep::frmView* view) { QTest::mouseClick(view->Command1, Qt::LeftButton); });
+        board->mnuEdit->trigger();
+        Flush();
+    }
+    void Reset() {
+        WhenOpens<upkeep::frmDel>([](upkeep::frmDel* reset) {
+            reset->Text4->selectAll();
+            QTest::keyClicks(reset->Text4, "I am sure");
+            QTest::mouseClick(reset->Command1, Qt::LeftButton);
+        });
+        board->mnuDel->trigger();
+        Flush();
+    }
+
+    // The list in the working directory, which each case makes afresh.
+    static std::filesystem::path List() { return std::filesystem::current_path() / "objects.lst"; }
+
+    testing_support::TempWorkDir temp;
+    RealInputBoxes boxes;
+    Module1 state;
+    QPointer<frmMain2> board;
+};
+
+bool IsChangedBox(const ShownBox& box) {
+    return box.text == QString::fromLatin1(upkeep::kChangedOnDiskText);
+}
+
+TEST_F(ChangedListTest, EverySaveAsksBeforeReplacingAListAnotherProgramChanged) {
+    enum class Save { Teach, EditorClose, Reset };
+    const struct {
+        const char* name;
+        Save save;
+        Answer answer;
+    } cases[] = {
+        {"teach, replace", Save::Teach, Answer::Yes},
+        {"teach, keep", Save::Teach, Answer::No},
+        {"editor, replace", Save::EditorClose, Answer::Yes},
+        {"editor, keep", Save::EditorClose, Answer::No},
+        {"reset, replace", Save::Reset, Answer::Yes},
+        {"reset, keep", Save::Reset, Answer::No},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempWorkDir fresh;
+        state = Module1{};
+        boxes.shown.clear();
+        ASSERT_NO_FATAL_FAILURE(Start());
+        WriteFile(List(), kOtherProgram);
+        // Nothing may be written before the answer.
+        std::string onDiskWhileAsked;
+        boxes.whileOpen = [&](const ShownBox& box) {
+            if (IsChangedBox(box))
+                onDiskWhileAsked = ReadFile(List());
+        };
+        const bool replace = c.answer == Answer::Yes;
+        boxes.shown.clear();
+        std::string replacedBy;
+        switch (c.save) {
+            case Save::Teach: {
+                frmAdd* dialog = WrongGuess();
+                ASSERT_NE(dialog, nullptr);
+                boxes.Press(Answer::Yes).Press(c.answer);  // Step 2, then the question
+                Teach(dialog, "a cow", "Does it moo");
+                // The game goes on with what it learned, saved or not.
+                EXPECT_EQ(state.kb.PositionCount, 3);
+                board = OpenWindow<frmMain2>();
+                ASSERT_NE(board, nullptr);
+                replacedBy = knowledge::SerializeKnowledgeBase(state.kb);
+                break;
+            }
+            case Save::EditorClose:
+                boxes.Press(c.answer);
+                if (replace)
+                    boxes.Press(Answer::Ok);  // the restart advice
+                CloseEditor();
+                replacedBy = kTwoRecords;
+                break;
+            case Save::Reset:
+                boxes.Press(c.answer);
+                if (replace)
+                    boxes.Press(Answer::Ok);
+                Reset();
+                EXPECT_EQ(OpenWindow<upkeep::frmDel>(), nullptr);
+                replacedBy = kResetList;
+                break;
+        }
+        EXPECT_TRUE(boxes.Exhausted());
+        const auto asked = std::find_if(boxes.shown.begin(), boxes.shown.end(), IsChangedBox);
+        ASSERT_NE(asked, boxes.shown.end());
+        EXPECT_EQ(asked->title, "Ponderix");
+        EXPECT_EQ(asked->icon, toolkit::Icon::Warning);
+        EXPECT_EQ(asked->buttons, toolkit::Buttons::YesNoDefaultNo);
+        EXPECT_EQ(onDiskWhileAsked, kOtherProgram);
+        EXPECT_EQ(ReadFile(List()), replace ? replacedBy : kOtherProgram);
+        // Only a box that led to a save is followed by the restart advice.
+        EXPECT_EQ(boxes.shown.back().text == QString::fromLatin1(upkeep::kRestartText),
+                  replace && c.save != Save::Teach);
+
+        // Once replaced, the file is what the game wrote: the next save asks nothing.
+        if (replace) {
+            boxes.shown.clear();
+            boxes.Press(Answer::Ok);
+            CloseEditor();
+            EXPECT_TRUE(boxes.Exhausted());
+            EXPECT_TRUE(std::none_of(boxes.shown.begin(), boxes.shown.end(), IsChangedBox));
+        }
+        testing_support::CloseAllWindows();
+    }
+}
+
+// No line break ever enters a stored text: one pasted into any box that can
+// reach the list is one blank there, and the list reads back the same.
+TEST_F(ChangedListTest, APastedLineBreakIsOneBlankInEveryBoxThatReachesTheList) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+
+    // The teaching dialog's two boxes.
+    frmAdd* dialog = WrongGuess();
+    ASSERT_NE(dialog, nullptr);
+    Paste(dialog->Text1, "a cat\r\nwith\nlines");
+    QTest::keyClick(dialog->Text1, Qt::Key_Tab);
+    Paste(dialog->Text2, "Does it\nbark\rloud");
+    boxes.Press(Answer::Yes);  // Step 2
+    testing_support::ClickNearLeft(dialog->Command1);
+    Flush();
+    EXPECT_EQ(state.kb.YesAnswers[3], "a cat with lines");
+    EXPECT_EQ(state.kb.Questions[3], "Does it bark loud");
+    board = OpenWindow<frmMain2>();
+    ASSERT_NE(board, nullptr);
+
+    // The editor's edit box, an input box.
+    WhenOpens<upkeep::frmView>([&](upkeep::frmView* view) {
+        WhenOpens<QInputDialog>([](QInputDialog* edit) {
+            auto* line = edit->findChild<QLineEdit*>();
+            line->selectAll();
+            Paste(line, "Is it\r\nalive\rat all");
+            QTest::keyClick(line, Qt::Key_Return);
+        });
+        QTest::mouseClick(view->Command4, Qt::LeftButton);
+        boxes.Press(Answer::Ok);  // the restart advice
+        QTest::mouseClick(view->Command1, Qt::LeftButton);
+    });
+    board->mnuEdit->trigger();
+    Flush();
+    EXPECT_EQ(state.kb.Questions[1], "Is it alive at all");
+    knowledge::KnowledgeBase reread;
+    ASSERT_TRUE(knowledge::LoadKnowledgeBase(reread).ok());
+    EXPECT_EQ(reread, state.kb);
+
+    // The reset dialog's three boxes.
+    WhenOpens<upkeep::frmDel>([](upkeep::frmDel* reset) {
+        const char* pasted[] = {"Is it\nbig", "an\r\nelephant", "a\rmouse"};
+        toolkit::TextBox* texts[] = {reset->Text1, reset->Text2, reset->Text3};
+        for (int i = 0; i < 3; ++i) {
+            texts[i]->selectAll();
+            Paste(texts[i], pasted[i]);
+        }
+        reset->Text4->selectAll();
+        QTest::keyClicks(reset->Text4, "I am sure");
+        QTest::mouseClick(reset->Command1, Qt::LeftButton);
+    });
+    boxes.Press(Answer::Ok);
+    board->mnuDel->trigger();
+    Flush();
+    EXPECT_EQ(ReadFile(List()), "Is it big\r\nan elephant\r\na mouse\r\n");
+    EXPECT_TRUE(boxes.Exhausted());
+}
+
+}  // namespace
+}  // namespace play
