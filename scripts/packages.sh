@@ -4,4 +4,4 @@ BENCH_PACKAGES=("${BUILD_PACKAGES[@]}" libbenchmark-dev python3)
 TEST_PACKAGES=("${BUILD_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
                clang-14 libclang-rt-14-dev clang-format git e2fsprogs util-linux
                desktop-file-utils appstream dpkg-dev file xvfb dbus at-spi2-core
-               python3-pyatspi gir1.2-atspi-2.0 x11-utils)
+               python3-pyatspi gir1.2-atspi-2.0 x11-utils openbox xdotool)

@@ -1,5 +1,6 @@
 #include "toolkit/Window.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -72,6 +73,29 @@ void PlaceWindow(QWidget* window, Placement placement) {
     const QRect area = screen->availableGeometry();
     const QSize size = window->size();
     window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+QWidget* RaiseFrontWindow() {
+    QWidget* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            continue;
+        // An owner comes back too, so that its box is not left over nothing.
+        if (w->isMinimized())
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        if (!shown)
+            shown = w;
+    }
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front)
+        front = QApplication::activeWindow();
+    if (!front)
+        front = shown;
+    if (!front)
+        return nullptr;
+    front->raise();
+    front->activateWindow();
+    return front;
 }
 
 void SetBusy(QWidget* window, bool busy) {

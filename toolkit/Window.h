@@ -44,6 +44,12 @@ class BusyPointer {
     QWidget* window_;
 };
 
+// What a second start of the program asks of the running one: the window
+// the player works in (a modal box or side window when one is open, else
+// the start window, the board or the teaching dialog) comes to the front,
+// its minimised windows shown again. Returns that window, or nullptr.
+QWidget* RaiseFrontWindow();
+
 void SetBusy(QWidget* window, bool busy);
 bool IsBusy(const QWidget* window);
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -208,6 +209,50 @@ TEST(BusyPointerScope, ArrowComesBackHoweverTheScopeEnds) {
 
 TEST(AppIconImage, IsDrawn) {
     EXPECT_FALSE(AppIcon().isNull());
+}
+
+// A second start of the game asks for the window the player works in.
+TEST(RaiseFrontWindowTest, BringsTheWindowThePlayerWorksInToTheFront) {
+    const struct {
+        const char* name;
+        bool minimised;
+        bool sideWindow;
+    } cases[] = {
+        {"behind another program", false, false},
+        {"minimised", true, false},
+        {"a modal side window open", false, true},
+        {"minimised with a modal side window", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget board;
+        board.resize(200, 100);
+        ASSERT_TRUE(testing_support::ShowActive(&board));
+        QWidget* front = &board;
+        QWidget* raised = nullptr;
+        bool activeAfter = false;
+        auto raise = [&] {
+            if (c.minimised)
+                board.showMinimized();
+            QApplication::setActiveWindow(nullptr);  // another program is in front
+            raised = RaiseFrontWindow();
+            activeAfter = QTest::qWaitForWindowActive(front);
+        };
+        if (c.sideWindow) {
+            QDialog side(&board);
+            front = &side;
+            testing_support::WhenModalOpens([&](QWidget*) {
+                raise();
+                side.close();
+            });
+            side.exec();
+        } else {
+            raise();
+        }
+        EXPECT_EQ(raised, front);
+        EXPECT_TRUE(activeAfter);
+        EXPECT_FALSE(board.isMinimized());
+    }
 }
 
 }  // namespace

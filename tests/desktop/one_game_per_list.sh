@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Two real games on one list, as a player meets them on a desktop: an Xvfb
+# of its own with openbox as the window manager. A second start, from
+# another path to the same folder, opens no window and ends; the running
+# game's front window (start window, side window, teaching dialog) comes to
+# the front, from behind another program's window or minimised; the list is
+# as it was. A game killed outright leaves a lock the next game takes over.
+#   one_game_per_list.sh GAME [SCREENSHOT_FOLDER]
+set -euo pipefail
+game="$(readlink -f "$1")"
+shots="${2:-}"
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    [ -z "$shots" ] || import -window root "$shots/failure.png" || true
+    xwininfo -root -tree 2>/dev/null | grep -v "has no name" | head -20 >&2 || true
+    [ -s "$work/xmessage.log" ] && grep -v charsets "$work/xmessage.log" >&2
+    [ -f "$work/game1.log" ] && { echo "--- first game:" >&2; cat "$work/game1.log" >&2; }
+    exit 1
+}
+# Polls a condition for up to ten seconds.
+wait_for() {
+    local what="$1"
+    shift
+    for _ in $(seq 1 100); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "$what"
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for "Xvfb did not start" test -s "$work/display"
+export DISPLAY=":$(tr -d '\n' <"$work/display")"
+unset XAUTHORITY WAYLAND_DISPLAY QT_QPA_PLATFORM
+wait_for "nobody can connect to $DISPLAY" xdpyinfo
+# openbox runs its startup command once it manages windows; a window mapped
+# before that can be left unmanaged.
+openbox --sm-disable --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wait_for "openbox did not take the display" test -e "$work/wm-ready"
+
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$work/play" "$XDG_CONFIG_HOME/Ponderix" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+printf '[Settings]\nData=" 4"\n' >"$XDG_CONFIG_HOME/Ponderix/Ponderix.conf"  # no welcome
+printf 'Is it alive?\r\n*2\r\na house\r\nDoes it bark\r\na dog\r\na cat\r\n' >"$work/play/objects.lst"
+cp "$work/play/objects.lst" "$work/original.lst"
+ln -s "$work/play" "$work/same-folder"
+
+active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
+shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
+
+# Another program takes the front, or the game is minimised; then a second
+# game starts and must bring the named window back to the front.
+second_start_raises() {
+    local front="$1" how="$2" window
+    window="$(xdotool getactivewindow)"
+    if [ "$how" = covered ]; then
+        xdotool windowactivate --sync "$other"
+        wait_for "the other program did not come to the front" active_is other
+    else
+        xdotool windowminimize --sync "$window"
+        wait_for "the game's window was not minimised" bash -c "! xdotool getactivewindow getwindowname | grep -qx '$front'"
+    fi
+    local started=$SECONDS
+    (cd "$work/same-folder" && exec timeout 20 "$game") >"$work/game2.log" 2>&1 || fail "the second game ended with $? ($(cat "$work/game2.log"))"
+    [ $((SECONDS - started)) -lt 10 ] || fail "the second game took $((SECONDS - started)) s to end"
+    grep -q "already runs" "$work/game2.log" || fail "the second game did not say why it ended: $(cat "$work/game2.log")"
+    wait_for "\"$front\" did not come to the front ($how)" active_is "$front"
+    cmp -s "$work/play/objects.lst" "$work/original.lst" || fail "the list changed"
+    echo "ok: $front raised ($how)"
+}
+
+xmessage -name other "another program" 2>"$work/xmessage.log" &
+pids+=($!)
+wait_for "the other program's window did not show" xdotool search --onlyvisible --name '^other$'
+other="$(xdotool search --onlyvisible --name '^other$' | head -1)"
+
+(cd "$work/play" && exec "$game") >"$work/game1.log" 2>&1 &
+first=$!
+pids+=("$first")
+start="Ponderix, the Ponderix team, 2026"
+wait_for "the first game's start window did not show" active_is "$start"
+lock="$work/play/.objects.lst.lock"
+[ "$(head -1 "$lock")" = "$first" ] || fail "the lock $lock does not name the first game"
+
+second_start_raises "$start" covered
+second_start_raises "$start" minimised
+shot start-raised
+
+xdotool key Return  # START
+wait_for "no think box" active_is Ponderix
+xdotool key Return
+wait_for "no board" xdotool search --onlyvisible --name '^Ponderix$'
+xdotool key F1
+wait_for "no record editor" active_is "Edit the list"
+second_start_raises "Edit the list" covered
+shot editor-raised
+board="$(xdotool search --onlyvisible --name '^Ponderix$' | head -1)"
+xdotool key alt+r  # Return to the program: the restart advice follows
+wait_for "no restart advice" bash -c "[ \"\$(xdotool getactivewindow)\" != $board ] && xdotool getactivewindow getwindowname | grep -qx Ponderix"
+xdotool key Return
+wait_for "the board did not come back" bash -c "[ \"\$(xdotool getactivewindow)\" = $board ]"
+# Keys wait in order for the focused window: yes, no, and no to the guess.
+xdotool key y n n
+wait_for "no teaching dialog" active_is "Add item"
+second_start_raises "Add item" minimised
+second_start_raises "Add item" covered
+shot teaching-raised
+
+# Exit without teaching ends the game, and the lock goes with it.
+xdotool key Escape
+wait_for "the first game did not end" bash -c "! kill -0 $first"
+[ ! -e "$lock" ] || fail "the lock outlived its game"
+
+# A game killed outright: the next one takes the list all the same.
+(cd "$work/play" && exec "$game") >"$work/game1.log" 2>&1 &
+killed=$!
+pids+=("$killed")
+wait_for "the game to be killed did not start" active_is "$start"
+kill -KILL "$killed"
+wait "$killed" 2>/dev/null || true
+[ -e "$lock" ] || fail "the killed game left no lock to test with"
+(cd "$work/same-folder" && exec "$game") >"$work/game3.log" 2>&1 &
+pids+=($!)
+wait_for "a game after a killed one did not start" active_is "$start"
+[ "$(head -1 "$lock")" = "$!" ] || fail "the stale lock was not taken over"
+echo "PASS: one game per list"
