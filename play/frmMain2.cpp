@@ -1,6 +1,8 @@
 #include "play/frmMain2.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -89,6 +91,18 @@ frmMain2::frmMain2(Module1& state) : state_(state) {
     ResetBoard();
     adjustSize();
     toolkit::PlaceWindow(this, toolkit::Placement::Centred);
+}
+
+// While a side window or a box is open the board takes no input. A close
+// that reaches it all the same (an accessibility action on its menu's Exit)
+// would delete the open window, which the board owns, inside that window's
+// own event loop.
+void frmMain2::closeEvent(QCloseEvent* event) {
+    if (QApplication::activeModalWidget()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void frmMain2::ResetBoard() {

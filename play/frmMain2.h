@@ -7,6 +7,7 @@
 #include "play/Module1.h"
 
 class QAction;
+class QCloseEvent;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -39,6 +40,9 @@ class frmMain2 : public QWidget {
     QAction* mnuExit = nullptr;
 
     void ResetBoard();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void Answer(int r, bool yes);

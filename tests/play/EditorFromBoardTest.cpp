@@ -44,5 +44,29 @@ TEST_F(BoardTest, EditorFromF1LeavesTheRowsAndItsEditsShowInLaterSteps) {
               knowledge::SerializeKnowledgeBase(state.kb));
 }
 
+// An accessibility action can reach the board's Exit while the editor, which
+// the board owns, is open: the board stays until the editor has closed.
+TEST_F(BoardTest, ExitWhileTheEditorIsOpenWaitsForTheEditorToClose) {
+    FillTaught(state.kb);
+    Open();
+    bool stayed = false;
+    QTimer::singleShot(0, [&] {
+        auto* view = qobject_cast<upkeep::frmView*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(view);
+        board->mnuExit->trigger();
+        testing_support::Flush();
+        stayed = !board.isNull() && board->isVisible() && view->isVisible();
+        boxes.Press(Answer::Ok);  // the restart advice
+        QTest::mouseClick(view->Command1, Qt::LeftButton);
+    });
+    QTest::keyClick(board, Qt::Key_F1);
+    testing_support::Flush();
+    EXPECT_TRUE(stayed);
+    ASSERT_FALSE(board.isNull());
+    board->mnuExit->trigger();
+    testing_support::Flush();
+    EXPECT_TRUE(board.isNull());
+}
+
 }  // namespace
 }  // namespace play
