@@ -6,59 +6,12 @@
 # the front, from behind another program's window or minimised; the list is
 # as it was. A game killed outright leaves a lock the next game takes over.
 #   one_game_per_list.sh GAME [SCREENSHOT_FOLDER]
-set -euo pipefail
 game="$(readlink -f "$1")"
 shots="${2:-}"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [ -z "$shots" ] || import -window root "$shots/failure.png" || true
-    xwininfo -root -tree 2>/dev/null | grep -v "has no name" | head -20 >&2 || true
-    [ -s "$work/xmessage.log" ] && grep -v charsets "$work/xmessage.log" >&2
-    [ -f "$work/game1.log" ] && { echo "--- first game:" >&2; cat "$work/game1.log" >&2; }
-    exit 1
-}
-# Polls a condition for up to ten seconds.
-wait_for() {
-    local what="$1"
-    shift
-    for _ in $(seq 1 100); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "$what"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for "Xvfb did not start" test -s "$work/display"
-export DISPLAY=":$(tr -d '\n' <"$work/display")"
-unset XAUTHORITY WAYLAND_DISPLAY QT_QPA_PLATFORM
-wait_for "nobody can connect to $DISPLAY" xdpyinfo
-# openbox runs its startup command once it manages windows; a window mapped
-# before that can be left unmanaged.
-openbox --sm-disable --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for "openbox did not take the display" test -e "$work/wm-ready"
-
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$work/play" "$XDG_CONFIG_HOME/Ponderix" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-printf '[Settings]\nData=" 4"\n' >"$XDG_CONFIG_HOME/Ponderix/Ponderix.conf"  # no welcome
-printf 'Is it alive?\r\n*2\r\na house\r\nDoes it bark\r\na dog\r\na cat\r\n' >"$work/play/objects.lst"
 cp "$work/play/objects.lst" "$work/original.lst"
 ln -s "$work/play" "$work/same-folder"
-
-active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
-shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
 
 # Another program takes the front, or the game is minimised; then a second
 # game starts and must bring the named window back to the front.
