@@ -3,6 +3,7 @@
 # free display number and says when it is ready, and a fresh D-Bus session.
 set -euo pipefail
 launcher="$1"
+script="${2:-play_by_atspi.py}"  # the session to play
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$(mktemp -d)"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -24,7 +25,7 @@ for _ in $(seq 1 100); do
 done
 xdpyinfo >/dev/null 2>&1 || { cat "$work/xvfb.log" >&2; echo "FAIL: nobody can connect to $DISPLAY" >&2; exit 1; }
 status=0
-dbus-run-session -- /usr/bin/python3 "$here/play_by_atspi.py" "$launcher" || status=$?
+dbus-run-session -- /usr/bin/python3 "$here/$script" "$launcher" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "--- Xvfb on $DISPLAY:" >&2
     cat "$work/xvfb.log" >&2

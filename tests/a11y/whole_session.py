@@ -1,0 +1,111 @@
+#!/usr/bin/python3
+"""A whole session as a player has it, through the accessibility tree:
+a game to a wrong guess, a teach, the record editor, and Exit from the
+menu. The game must end by itself with status 0, which under the
+sanitizer build means no leak and no undefined behaviour either.
+
+Run through run.sh, which gives it a display and a D-Bus session:
+    run.sh LAUNCHER whole_session.py
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+from play_by_atspi import TWO_RECORDS, fail, find, find_app, press, showing, walk
+
+
+def open_menu(node):
+    """Opens a menu of the menu bar, as a screen reader's menu command does."""
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    for i, name in enumerate(names):
+        if name.replace(" ", "").lower() in ("showmenu", "press", "toggle", "click"):
+            action.doAction(i)
+            return
+    fail(f"{node.name!r} offers no way to open it: {names}")
+
+
+def gone(app, role, name, timeout=30.0):
+    """Waits until no showing node of role is named name."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        if not any(n.getRoleName() == role and n.name == name and showing(n) for n in walk(app)):
+            return
+        time.sleep(0.1)
+    fail(f"the {role} {name!r} is still showing")
+
+
+def type_into(node, text):
+    editable = node.queryEditableText()
+    editable.setTextContents(text)
+
+
+def main():
+    pyatspi.setTimeout(1500, 15000)
+    launcher = os.path.abspath(sys.argv[1])
+    with tempfile.TemporaryDirectory() as home:
+        play = os.path.join(home, "data", "Ponderix")
+        os.makedirs(play)
+        with open(os.path.join(play, "objects.lst"), "wb") as f:
+            f.write(TWO_RECORDS)
+        config = os.path.join(home, "config", "Ponderix")
+        os.makedirs(config)
+        with open(os.path.join(config, "Ponderix.conf"), "w") as f:
+            f.write('[Settings]\nData=" 4"\n')  # not a first run: no welcome
+        env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
+                   XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        env.pop("QT_QPA_PLATFORM", None)
+        game = subprocess.Popen([launcher], env=env)  # its reports go to the test's output
+        try:
+            app = find_app(game)
+            press(find(app, "push button", "START"))
+            press(find(app, "push button", "OK"))
+
+            # A game to a wrong guess, and the teach.
+            press(find(app, "radio button", "Yes: Is it alive?"))
+            press(find(app, "radio button", "No: Does it bark?"))
+            press(find(app, "radio button", "No: Is it a cat? "))
+            type_into(find(app, "text", "What was the object?"), "a cow")
+            question = find(app, "text", "Please type in a question that would distinguish "
+                                         "a cow from a cat.")
+            type_into(question, "Does it moo")
+            press(find(app, "push button", "Add"))
+            press(find(app, "push button", "Yes"))  # Step 2: a cow moos
+            gone(app, "push button", "Add")
+
+            # The record editor, from the new board's menu.
+            press(find(app, "radio button", "Yes: Is it alive?"))
+            open_menu(find(app, "menu item", "Menu"))
+            press(find(app, "menu item", "Edit the Objects / Questions"))
+            press(find(app, "push button", "Up one position"))
+            find(app, "label", "Position number: 2")
+            press(find(app, "push button", "Return to the program"))
+            press(find(app, "push button", "OK"))  # the restart advice
+            gone(app, "push button", "OK")
+
+            open_menu(find(app, "menu item", "Menu"))
+            press(find(app, "menu item", "Exit"))
+            try:
+                status = game.wait(timeout=60)
+            except subprocess.TimeoutExpired:
+                fail("the game did not end after Exit")
+            if status != 0:
+                fail(f"the game ended with status {status} (its report is above)")
+            with open(os.path.join(play, "objects.lst"), "rb") as f:
+                taught = f.read()
+            if b"Does it moo\r\na cow\r\na cat\r\n" not in taught:
+                fail(f"the teach was not saved: {taught!r}")
+            print("PASS: a whole session, ended by Exit with status 0")
+        finally:
+            if game.poll() is None:
+                game.kill()
+                game.wait()
+
+
+if __name__ == "__main__":
+    main()

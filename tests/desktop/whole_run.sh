@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# A whole run of the game as a player has it, by keys alone, on a desktop
+# with no D-Bus session (as on a build machine): a game to a wrong guess, a
+# teach, the record editor, the lists window, and Exit from the menu. The
+# game must end by itself with status 0; in the sanitizer build that means
+# no leak and no undefined behaviour either.
+#   whole_run.sh GAME [SCREENSHOT_FOLDER]
+game="$(readlink -f "$1")"
+shots="${2:-}"
+source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+unset DBUS_SESSION_BUS_ADDRESS
+
+# The board and the program's boxes share the title "Ponderix".
+board_alone() {
+    [ "$(xdotool search --onlyvisible --name '^Ponderix$' | wc -l)" = 1 ] && active_is Ponderix
+}
+
+(cd "$work/play" && exec "$game") >"$work/game.log" 2>&1 &
+game_pid=$!
+pids+=("$game_pid")
+wait_for "no start window" active_is "Ponderix, the Ponderix team, 2026"
+xdotool key Return  # START
+wait_for "no think box" active_is Ponderix
+xdotool key Return
+wait_for "no board" board_alone
+
+# Yes, no, and no to the guess "a cat"; then the teach by keys.
+xdotool key y n n
+wait_for "no teaching dialog" active_is "Add item"
+xdotool type "a cow"
+xdotool key Tab
+xdotool type "Does it moo"
+xdotool key Tab space  # onto Add, and press it
+wait_for "no Step 2 box" active_is "Add - Step 2"
+shot step-2
+xdotool key y
+wait_for "no new board after the teach" board_alone
+
+xdotool key F1
+wait_for "no record editor" active_is "Edit the list"
+xdotool key alt+u alt+r  # up one position, then return to the program
+wait_for "no restart advice" bash -c "[ \"\$(xdotool search --onlyvisible --name '^Ponderix\$' | wc -l)\" = 2 ]"
+xdotool key Return
+wait_for "no board after the editor" board_alone
+
+xdotool key F2
+wait_for "no lists window" active_is Display
+xdotool key Escape
+wait_for "no board after the lists" board_alone
+
+xdotool key alt+m x  # Menu, Exit
+wait_for "the game did not end after Exit" bash -c "! kill -0 $game_pid"
+status=0
+wait "$game_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+grep -q $'Does it moo\r\na cow\r\na cat\r' "$work/play/objects.lst" || fail "the teach was not saved"
+echo "PASS: a whole run by keys, ended by Exit with status 0"
