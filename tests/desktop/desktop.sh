@@ -35,7 +35,15 @@ wait_for() {
     done
     fail "$what"
 }
-active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
+# The window that is active and also has the keyboard: openbox marks a
+# window active a moment before the focus reaches it, and a key sent in
+# between goes to the window before.
+front_window() {
+    local w
+    w="$(xdotool getactivewindow 2>/dev/null)" && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$w" ] &&
+        echo "$w"
+}
+active_is() { [ "$(xdotool getwindowname "$(front_window)" 2>/dev/null)" = "$1" ]; }
 shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &

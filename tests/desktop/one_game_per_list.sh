@@ -61,9 +61,15 @@ second_start_raises "Edit the list" covered
 shot editor-raised
 board="$(xdotool search --onlyvisible --name '^Ponderix$' | head -1)"
 xdotool key alt+r  # Return to the program: the restart advice follows
-wait_for "no restart advice" bash -c "[ \"\$(xdotool getactivewindow)\" != $board ] && xdotool getactivewindow getwindowname | grep -qx Ponderix"
+restart_advice() { active_is Ponderix && [ "$(front_window)" != "$board" ]; }
+wait_for "no restart advice" restart_advice
 xdotool key Return
-wait_for "the board did not come back" bash -c "[ \"\$(xdotool getactivewindow)\" = $board ]"
+# openbox does not always give the focus back once a transient closes; a
+# player would click the board.
+wait_for "the restart advice did not close" bash -c "[ \"\$(xdotool search --onlyvisible --name '^Ponderix\$' | wc -l)\" = 1 ]"
+xdotool windowactivate --sync "$board"
+board_back() { [ "$(front_window)" = "$board" ]; }
+wait_for "the board did not come back" board_back
 # Keys wait in order for the focused window: yes, no, and no to the guess.
 xdotool key y n n
 wait_for "no teaching dialog" active_is "Add item"

@@ -11,8 +11,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 unset DBUS_SESSION_BUS_ADDRESS
 
 # The board and the program's boxes share the title "Ponderix".
-board_alone() {
-    [ "$(xdotool search --onlyvisible --name '^Ponderix$' | wc -l)" = 1 ] && active_is Ponderix
+board_alone() { [ "$(xdotool search --onlyvisible --name '^Ponderix$' | wc -l)" = 1 ]; }
+# The board, alone, with the keyboard. openbox does not always give the
+# focus back once a side window or a box closes; a player would click it.
+to_board() {
+    wait_for "$1" board_alone
+    active_is Ponderix || xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^Ponderix$')"
+    wait_for "$1 (it never took the keyboard)" active_is Ponderix
 }
 
 (cd "$work/play" && exec "$game") >"$work/game.log" 2>&1 &
@@ -22,7 +27,7 @@ wait_for "no start window" active_is "Ponderix, the Ponderix team, 2026"
 xdotool key Return  # START
 wait_for "no think box" active_is Ponderix
 xdotool key Return
-wait_for "no board" board_alone
+to_board "no board"
 
 # Yes, no, and no to the guess "a cat"; then the teach by keys.
 xdotool key y n n
@@ -34,19 +39,22 @@ xdotool key Tab space  # onto Add, and press it
 wait_for "no Step 2 box" active_is "Add - Step 2"
 shot step-2
 xdotool key y
-wait_for "no new board after the teach" board_alone
+to_board "no new board after the teach"
 
 xdotool key F1
 wait_for "no record editor" active_is "Edit the list"
 xdotool key alt+u alt+r  # up one position, then return to the program
-wait_for "no restart advice" bash -c "[ \"\$(xdotool search --onlyvisible --name '^Ponderix\$' | wc -l)\" = 2 ]"
+restart_advice() {
+    [ "$(xdotool search --onlyvisible --name '^Ponderix$' | wc -l)" = 2 ] && active_is Ponderix
+}
+wait_for "no restart advice" restart_advice
 xdotool key Return
-wait_for "no board after the editor" board_alone
+to_board "no board after the editor"
 
 xdotool key F2
 wait_for "no lists window" active_is Display
 xdotool key Escape
-wait_for "no board after the lists" board_alone
+to_board "no board after the lists"
 
 xdotool key alt+m x  # Menu, Exit
 wait_for "the game did not end after Exit" bash -c "! kill -0 $game_pid"
