@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "play/frmAdd.h"
@@ -136,7 +137,20 @@ void frmMain2::Render() {
         if (Frame1[r]->isHidden() == row.visible)
             Frame1[r]->setVisible(row.visible);
     }
+    FocusCurrentRow();
+    // An arrow key that changed an earlier answer puts the focus on that
+    // answer once its Click has run: take it on to the new question after.
+    QTimer::singleShot(0, this, &frmMain2::FocusCurrentRow);
     rendering_ = false;
+}
+
+// The keyboard and a screen reader follow the row that awaits an answer: its
+// Yes answer, which reads out the question ("Yes: Is it alive?").
+void frmMain2::FocusCurrentRow() {
+    const int current = state_.board.CurrentRow;
+    if (current >= 1 && current <= kRows && view_.rows[current].visible &&
+        !Yes[current]->hasFocus())
+        Yes[current]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain2::Answer(int r, bool yes) {

@@ -51,6 +51,7 @@ class frmMain2 : public QWidget {
     void mnuShow_Click();
     void mnuDel_Click();
     void Render();
+    void FocusCurrentRow();
 
     Module1& state_;
     BoardView view_;

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <functional>
 
 #include "BoardFixture.h"
 #include "play/BoardLogic.h"
@@ -154,6 +155,76 @@ TEST_F(BoardTest, ChangingAnEarlierAnswerClearsAndHidesTheRowsBelow) {
     ClickYes(1);
     EXPECT_EQ(VisibleRows(), 3);
     EXPECT_EQ(state.board.CurrentRow, 3);
+}
+
+// The keyboard focus, and so a screen reader, follows the row that awaits an
+// answer: its Yes answer, named by the question, whatever brought it there.
+TEST_F(BoardTest, FocusGoesToTheYesAnswerOfTheRowThatAwaitsAnAnswer) {
+    FillChain(state.kb, 30);
+    Open();
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        int row;
+        const char* name;
+    } steps[] = {
+        {"opened", [] {}, 1, "Yes: Q 1?"},
+        {"key Y", [this] { Key('y'); }, 2, "Yes: Q 2?"},
+        {"a click", [this] { ClickYes(2); }, 3, "Yes: Q 3?"},
+        {"a guess", [this] { Key('n'); }, 4, "Yes: Is it object 3? "},
+        {"an earlier answer changed", [this] { ClickNo(1); }, 2, "Yes: Is it object 1? "},
+        {"a right guess",
+         [this] {
+             boxes.Press(Answer::Ok);
+             Key('y');
+         },
+         1, "Yes: Q 1?"},
+        {"a page turned",
+         [this] {
+             for (int r = 1; r <= 22; ++r)
+                 Key('y');
+         },
+         1, "Yes: Q 23?"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        EXPECT_EQ(state.board.CurrentRow, step.row);
+        EXPECT_EQ(QApplication::focusWidget(), board->Yes[step.row]);
+        EXPECT_EQ(board->Yes[step.row]->accessibleName(), step.name);
+    }
+}
+
+// On a focused answer Space selects it, as a click would; Left and Right go
+// between a row's Yes and No, and select only in a row already answered
+// (changing that answer); Up and Down stay put.
+TEST_F(BoardTest, SpaceAndArrowKeysOnAFocusedAnswer) {
+    FillTaught(state.kb);
+    Open();
+    auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    press(Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), board->No[1]);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+        press(key);
+        EXPECT_EQ(QApplication::focusWidget(), board->No[1]);
+    }
+    press(Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), board->Yes[1]);
+    EXPECT_EQ(state.board.CurrentRow, 1);
+    EXPECT_FALSE(board->Yes[1]->isChecked() || board->No[1]->isChecked());
+
+    press(Qt::Key_Space);
+    EXPECT_TRUE(board->Yes[1]->isChecked());
+    EXPECT_EQ(Caption(2), "Does it bark?");
+    EXPECT_EQ(QApplication::focusWidget(), board->Yes[2]);
+
+    // Back on the answered row, an arrow moves the answer with the focus.
+    board->Yes[1]->setFocus();
+    press(Qt::Key_Right);
+    EXPECT_TRUE(board->No[1]->isChecked());
+    EXPECT_EQ(Caption(2), "Is it a house? ");
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), board->Yes[2]);
 }
 
 TEST_F(BoardTest, EditorWithOneRecordSaysStop) {
