@@ -1,6 +1,8 @@
 #include "toolkit/Controls.h"
 
 #include <qdrawutil.h>
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -18,6 +20,7 @@
 #include <map>
 
 #include "toolkit/Encoding.h"
+#include "toolkit/Window.h"
 
 namespace toolkit {
 
@@ -309,6 +312,56 @@ QSlider* MakeSlider(Qt::Orientation orientation, QWidget* parent) {
     auto* slider = new QSlider(orientation, parent);
     slider->setTracking(false);
     return slider;
+}
+
+namespace {
+
+class CurrentItemAnnouncer : public QObject {
+  public:
+    explicit CurrentItemAnnouncer(QAbstractItemView* list) : QObject(list), list_(list) {
+        list->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // The list's own focus event comes after this one: speak the item
+        // once it has gone out.
+        if (event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, this, [this] { Announce(); });
+        return false;
+    }
+
+  private:
+    void Announce() {
+        const QModelIndex current = list_->currentIndex();
+        if (!list_->hasFocus() || !current.isValid())
+            return;
+        QAccessibleEvent focus(list_, QAccessible::Focus);
+        focus.setChild(current.row());
+        QAccessible::updateAccessibility(&focus);
+    }
+
+    QAbstractItemView* list_;
+};
+
+}  // namespace
+
+void AnnounceCurrentItemOnFocus(QAbstractItemView* list) {
+    new CurrentItemAnnouncer(list);
+}
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    InstallAccessibleRoles();
+    setFixedSize(0, 0);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+// A screen reader speaks a notification as it appears.
+void Announcer::Say(const QString& text) {
+    hide();
+    setAccessibleName(text);
+    show();
 }
 
 KeyPreview::KeyPreview(QWidget* window, std::function<bool(QChar)> handler)

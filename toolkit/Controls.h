@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 class QGroupBox;
+class QAbstractItemView;
 class QLabel;
 class QPushButton;
 
@@ -93,6 +94,19 @@ inline constexpr int kRowIndicatorPixels = 11;
 // Change comes once the value has changed (valueChanged with tracking off);
 // Scroll comes while the thumb is dragged (sliderMoved).
 QSlider* MakeSlider(Qt::Orientation orientation, QWidget* parent);
+
+// A list names its current item to a screen reader as the list takes the
+// focus. Qt announces only the list itself, so the item the player stands on
+// would go unheard until a move. For lists of one column.
+void AnnounceCurrentItemOnFocus(QAbstractItemView* list);
+
+// Tells a screen reader a short message without moving the focus: a
+// notification, shown for the moment it is said and never drawn.
+class Announcer : public QWidget {
+  public:
+    explicit Announcer(QWidget* parent);
+    void Say(const QString& text);
+};
 
 // Key preview: the window sees each typed character before the focused
 // control. The handler returns true when it used the key.

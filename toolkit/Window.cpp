@@ -1,5 +1,7 @@
 #include "toolkit/Window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -10,6 +12,7 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
+#include "toolkit/Controls.h"
 #include "toolkit/Twips.h"
 
 // Resources of a static library must be registered by hand.
@@ -18,6 +21,30 @@ static void InitResources() {
 }
 
 namespace toolkit {
+
+namespace {
+
+// Qt describes a plain top-level widget as a filler, which a screen reader
+// does not announce as a window: the start window and the board are windows.
+// Dialogs and message boxes already have roles of their own.
+QAccessibleInterface* ProgramRoles(const QString& className, QObject* object) {
+    if (auto* announcer = dynamic_cast<Announcer*>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (className != QLatin1String("QWidget") || !widget || !widget->isWindow())
+        return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
+}  // namespace
+
+void InstallAccessibleRoles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(ProgramRoles);
+        return true;
+    }();
+    (void)installed;
+}
 
 QIcon AppIcon() {
     static const QIcon icon = [] {
@@ -41,6 +68,7 @@ QIcon AppIcon() {
 
 void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,
                       int clientHeightTwips, WindowStyle style) {
+    InstallAccessibleRoles();
     Qt::WindowFlags flags = (style.dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowCloseButtonHint;

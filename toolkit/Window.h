@@ -10,6 +10,11 @@ namespace toolkit {
 // The program's icon, drawn from its SVG at the usual sizes.
 QIcon AppIcon();
 
+// The roles a screen reader needs that Qt does not give: windows, and the
+// notifications of Announcer. Installed by the windows and controls that need
+// them, before a screen reader first asks.
+void InstallAccessibleRoles();
+
 enum class Placement { Centred, SystemDefault };
 
 struct WindowStyle {

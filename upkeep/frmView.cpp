@@ -64,6 +64,8 @@ frmView::frmView(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSe
     Slider1->setRange(1, kb_.PositionCount > 1 ? kb_.PositionCount : 1);
     Slider1->setValue(1);
 
+    Announcer = new toolkit::Announcer(this);
+
     Frame1 = MakeFrame(this, "Frame1", "Question:", TwipsRect(90, 540, 5415, 645));
     Label2 = MakeLabel(Frame1, "Label2", TwipsRect(180, 270, 5055, 195), false);
     Frame2 = MakeFrame(this, "Frame2", "Yes Answer", TwipsRect(90, 1260, 5415, 645));
@@ -126,6 +128,9 @@ void frmView::ShowPosition() {
     Label2->setText(FromBytes(v.question));
     Label3->setText(FromBytes(v.yesAnswer));
     Label4->setText(FromBytes(v.noAnswer));
+    // A move leaves the focus where it was (the slider, Up, a go-to button),
+    // so nothing would tell a screen reader where it went.
+    Announcer->Say(Label1->text() + QStringLiteral(". ") + Label2->text());
 
     Slider1->setMaximum(v.sliderMaximum);
     Slider1->setMinimum(v.sliderMinimum);

@@ -13,6 +13,10 @@ class QLabel;
 class QPushButton;
 class QSlider;
 
+namespace toolkit {
+class Announcer;
+}
+
 namespace upkeep {
 
 // The record editor: one record at a time, by its position number. Edits go
@@ -42,6 +46,8 @@ class frmView : public QDialog {
     QPushButton* Command10 = nullptr;
     QPushButton* Command11 = nullptr;
     QPushButton* Command12 = nullptr;
+    // Says each newly shown position and its question to a screen reader.
+    toolkit::Announcer* Announcer = nullptr;
 
     std::int16_t ShownPosition = 1;
     std::int16_t ParentPosition = 0;

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -104,6 +105,19 @@ TEST_F(EveryWindow, EveryControlHasAnAccessibleName) {
     auto* board = qobject_cast<frmMain2*>(windows[1]);
     EXPECT_EQ(board->Yes[2]->accessibleName(), "Yes: Does it bark?");
     EXPECT_EQ(board->No[3]->accessibleName(), "No: Is it a cat? ");
+}
+
+// A screen reader announces a window by its role: a plain widget would be a
+// filler, which it passes over in silence.
+TEST_F(EveryWindow, EveryWindowIsAWindowOrADialogToAScreenReader) {
+    for (QWidget* window : windows) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(a, nullptr);
+        const bool dialog = qobject_cast<QDialog*>(window) != nullptr;
+        EXPECT_EQ(a->role(), dialog ? QAccessible::Dialog : QAccessible::Window)
+            << window->objectName().toStdString();
+        EXPECT_EQ(a->text(QAccessible::Name), window->windowTitle());
+    }
 }
 
 // The room a caption needs inside its control, in the control's own font.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -49,6 +50,25 @@ TEST(QtBoxService, ShowsTextTitleIconAndReturnsThePressedButton) {
     EXPECT_EQ(seenText, "line one\nline two");
     EXPECT_EQ(seenTitle, "Add - Step 2");
     EXPECT_EQ(seenIcon, QMessageBox::Question);
+}
+
+// A screen reader reads a message box out whole as it opens, when the box
+// tells it that it is an alert; an input box is a dialog.
+TEST(QtBoxService, BoxesAreAlertsAndInputBoxesDialogsToAScreenReader) {
+    QtBoxService boxes;
+    QAccessible::Role message = QAccessible::NoRole, input = QAccessible::NoRole;
+    WhenModalOpens([&](QWidget* box) {
+        message = QAccessible::queryAccessibleInterface(box)->role();
+        box->close();
+    });
+    boxes.Message(nullptr, "Out of range.", Icon::Warning, Buttons::Ok, "Try again");
+    WhenModalOpens([&](QWidget* box) {
+        input = QAccessible::queryAccessibleInterface(box)->role();
+        box->close();
+    });
+    boxes.Input(nullptr, "Enter the position number to go to.", "New position number", "1");
+    EXPECT_EQ(message, QAccessible::AlertMessage);
+    EXPECT_EQ(input, QAccessible::Dialog);
 }
 
 TEST(QtBoxService, LetterKeysAnswerYesAndNo) {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include "ViewFixture.h"
 #include "knowledge/ListFile.h"
 #include "knowledge/SafeFile.h"
+#include "toolkit/Controls.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 #include "upkeep/Upkeep.h"
@@ -283,6 +285,46 @@ TEST_F(ViewTest, GoToYesOrNoThenBackInThreadReturns) {
     Click(view->Command12);
     EXPECT_EQ(view->ShownPosition, 1);
     EXPECT_EQ(Text(view->Command12), "Cannot go back");
+}
+
+// A move leaves the focus where it was; the notification that says the new
+// position and its question is what a screen reader hears of it.
+TEST_F(ViewTest, EveryMoveTellsAScreenReaderThePositionAndItsQuestion) {
+    FillChain(kb, 5);
+    Open();
+    QAccessibleInterface* said = QAccessible::queryAccessibleInterface(view->Announcer);
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->role(), QAccessible::Notification);
+    const struct {
+        const char* move;
+        std::function<void()> act;
+        const char* heard;
+    } moves[] = {
+        {"Up", [this] { Click(view->Command7); }, "Position number: 2. Q 2?"},
+        {"Go to 'yes'", [this] { Click(view->Command2); }, "Position number: 3. Q 3?"},
+        {"Back in thread", [this] { Click(view->Command12); }, "Position number: 2. Q 2?"},
+        {"Down", [this] { Click(view->Command8); }, "Position number: 1. Q 1?"},
+        {"the slider's End key", [this] { QTest::keyClick(view->Slider1, Qt::Key_End); },
+         "Position number: 5. Q 5?"},
+        {"Re-select",
+         [this] {
+             boxes.Type("3");
+             Click(view->Command9);
+         },
+         "Position number: 3. Q 3?"},
+        {"an edit",
+         [this] {
+             boxes.Type("Is it new");
+             Click(view->Command4);
+         },
+         "Position number: 3. Is it new?"},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.move);
+        m.act();
+        EXPECT_EQ(said->text(QAccessible::Name), m.heard);
+        EXPECT_TRUE(view->Announcer->isVisible());
+    }
 }
 
 TEST_F(ViewTest, BackInThreadSearchesDownwardsFromTheShownPosition) {
