@@ -41,6 +41,7 @@ Form1::Form1(const knowledge::KnowledgeBase& kb) : kb_(kb) {
     List->setGeometry(TwipsRect(0, 900, 7665, 3765));
     List->setAccessibleName(QString::fromLatin1(kListsLabel));
     List->setUniformItemSizes(true);
+    toolkit::AnnounceCurrentItemOnFocus(List);
 
     toolkit::SetTabOrder({List, Option1, Option2});
     List->setFocus();
@@ -72,6 +73,9 @@ void Form1::Option2_Click() {
 void Form1::Fill(const std::vector<std::string>& items) {
     List->clear();
     List->addItems(SortedForReading(items));
+    // The first item is the current one, so a screen reader names it as the
+    // list takes the focus and the first Down goes on to the second.
+    List->setCurrentRow(0);
     // A fresh list reads from its top; clearing keeps the old scroll position.
     List->scrollToTop();
 }

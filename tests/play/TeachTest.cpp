@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -262,6 +263,10 @@ TEST_F(TeachTest, WorkedExampleWithoutAReferenceWord) {
     EXPECT_EQ(dialog->Text1->text(), "a bicycle");
     EXPECT_EQ(Prompt(), "Please type in a question that would distinguish a bicycle from a car.");
     EXPECT_EQ(QApplication::focusWidget(), dialog->Text2);
+    // The box that takes the focus is named by the prompt, so a screen reader
+    // says the new prompt as the dialog comes back.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog->Text2)->text(QAccessible::Name),
+              dialog->Label2->text());
 
     Type("Is an engine needed to move?");
     boxes.Press(Answer::No);

@@ -185,6 +185,18 @@ TEST_F(ListsTest, EachChoiceShowsItsListFromTheTop) {
     }
 }
 
+// The first item is the current one after every filling, so that a screen
+// reader names it as the list takes the focus and Down goes on to the second.
+TEST_F(ListsTest, EveryFillingStartsOnTheFirstItem) {
+    Open();
+    EXPECT_EQ(form->List->currentRow(), 0);
+    QTest::keyClick(form->List, Qt::Key_Down);
+    EXPECT_EQ(form->List->currentRow(), 1);
+    Click(form->Option2);
+    EXPECT_EQ(form->List->currentRow(), 0);
+    EXPECT_EQ(form->List->currentItem()->text().toStdString(), kObjects.front());
+}
+
 // Tab goes from the list into the option group, on the selected button.
 TEST_F(ListsTest, TabGoesFromTheListToTheSelectedOptionButton) {
     Open();
