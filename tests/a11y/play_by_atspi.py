@@ -2,8 +2,10 @@
 """Plays the two-record list to a right guess as a screen reader user would:
 every step through the accessibility tree (AT-SPI), never the mouse.
 
-Run through run.sh, which gives it a display and a D-Bus session of its own:
-    run.sh LAUNCHER  (its own Xvfb and D-Bus session)
+Run through run.sh (an X desktop) or wayland.sh (a Wayland compositor),
+which give it a display and a D-Bus session of its own:
+    run.sh play_by_atspi.py LAUNCHER
+    wayland.sh LAUNCHER
 """
 import os
 import subprocess
@@ -54,6 +56,16 @@ def find(app, role, name, timeout=30.0):
     fail(f"no {role} named {name!r}; showing: {names}")
 
 
+def until(read, wanted, timeout=30.0):
+    """What read() gives once it gives wanted, or at the deadline."""
+    deadline = time.time() + timeout
+    while True:
+        value = read()
+        if value == wanted or time.time() > deadline:
+            return value
+        time.sleep(0.1)
+
+
 def names_of(app, role):
     return sorted(n.name for n in walk(app) if n.getRoleName() == role and showing(n))
 
@@ -79,6 +91,28 @@ def press(node):
                     raise
             return
     fail(f"{node.name!r} offers no press action")
+
+
+def window(app, role, name, timeout=30.0):
+    """Waits for the showing window named name and checks that a screen
+    reader is told what it is: a window (frame), a dialog or an alert."""
+    def windows():
+        found = []
+        for i in range(app.childCount):
+            try:
+                child = app.getChildAtIndex(i)
+                if child is not None and showing(child):
+                    found.append((child.getRoleName(), child.name))
+            except Exception:
+                continue
+        return found
+
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        if (role, name) in windows():
+            return
+        time.sleep(0.1)
+    fail(f"no {role} named {name!r}; the windows are {windows()}")
 
 
 def find_app(process, timeout=60.0):
@@ -113,13 +147,21 @@ def main():
         env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
                    XDG_CONFIG_HOME=os.path.join(home, "config"),
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        # The display the runner made: an X server, or a Wayland compositor
+        # named by PONDERIX_PLATFORM=wayland.
         env.pop("QT_QPA_PLATFORM", None)
+        if os.environ.get("PONDERIX_PLATFORM"):
+            env["QT_QPA_PLATFORM"] = os.environ["PONDERIX_PLATFORM"]
         game = subprocess.Popen([launcher], env=env)
         try:
             app = find_app(game)
+            window(app, "frame", "Ponderix, by the Ponderix team, 2026")
             press(find(app, "push button", "START"))
+            window(app, "alert", "Ponderix")
             find(app, "label", "Think of an object.\nThen answer the questions that follow.")
             press(find(app, "push button", "OK"))
+
+            window(app, "frame", "Ponderix")
 
             press(find(app, "radio button", "Yes: Is it alive?"))
             find(app, "radio button", "No: Does it bark?")
@@ -132,14 +174,14 @@ def main():
                 fail(f"the board offers {shown}, not {expected}")
 
             press(find(app, "radio button", "Yes: Is it a cat? "))
+            window(app, "alert", "Narf")
             find(app, "label", "I already know that object.\nWhy not try another one.")
             press(find(app, "push button", "OK"))
 
             # A new game: only the first question is offered again.
-            find(app, "radio button", "Yes: Is it alive?")
-            time.sleep(0.3)
-            shown = names_of(app, "radio button")
-            if shown != ["No: Is it alive?", "Yes: Is it alive?"]:
+            wanted = ["No: Is it alive?", "Yes: Is it alive?"]
+            shown = until(lambda: names_of(app, "radio button"), wanted)
+            if shown != wanted:
                 fail(f"after the right guess the board offers {shown}")
             print("PASS: a whole game played through the accessibility tree")
         finally:

@@ -1,0 +1,217 @@
+#!/usr/bin/python3
+"""A whole session by keys alone beside the Orca screen reader, judged by what
+Orca says: START and its box, a game of three answers to a right guess, a new
+game to a wrong guess, the teaching dialog, the record editor and the lists.
+Each step waits until Orca has spoken what the player must hear.
+
+Run through run.sh, which gives it an X desktop and a D-Bus session:
+    run.sh orca_game.py LAUNCHER
+Orca's debug output goes to a terminal, where Python writes it line by line,
+so each utterance can be read as Orca says it; a copy is kept in
+$PONDERIX_ORCA_LOG when that is set.
+"""
+import os
+import pty
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import tty
+
+TWO_RECORDS = b"Is it alive?\r\n*2\r\na house\r\nDoes it bark\r\na dog\r\na cat\r\n"
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'", re.DOTALL)
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    sys.exit(1)
+
+
+class Speech:
+    """What Orca has said so far, read from its debug output as it comes."""
+
+    def __init__(self, copy_path):
+        self._master, slave = pty.openpty()
+        tty.setraw(slave)  # no line-end translation
+        self.device = os.ttyname(slave)
+        self._slave = slave
+        self._text = []
+        self._lock = threading.Lock()
+        self._copy = open(copy_path, "w", encoding="utf-8", errors="replace")
+        self.mark = 0
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        while True:
+            try:
+                chunk = os.read(self._master, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            text = chunk.decode("utf-8", errors="replace")
+            with self._lock:
+                self._text.append(text)
+            self._copy.write(text)
+            self._copy.flush()
+
+    def said(self):
+        with self._lock:
+            text = "".join(self._text)
+        return UTTERANCE.findall(text)
+
+    def wait_for(self, *pieces, timeout=60.0, alive=None, explain=lambda: ""):
+        """Waits until Orca has said each piece since the mark, in this order
+        (several may come in one utterance); the mark then moves on past the
+        utterance of the last of them."""
+        deadline = time.time() + timeout
+        while True:
+            said = self.said()
+            at = self.mark
+            found = 0
+            for piece in pieces:
+                while at < len(said) and piece not in said[at]:
+                    at += 1
+                if at == len(said):
+                    break
+                found += 1
+            if found == len(pieces):
+                self.mark = at + 1
+                return
+            if alive is not None:
+                alive()
+            if time.time() > deadline:
+                heard = "\n  ".join(repr(s) for s in said[self.mark:]) or "(nothing)"
+                fail(f"Orca never said {pieces[found]!r}; since the last step it said:\n  {heard}"
+                     + explain())
+            time.sleep(0.05)
+
+
+def main():
+    launcher = os.path.abspath(sys.argv[1])
+    home = tempfile.mkdtemp()
+    processes = []
+    try:
+        play = os.path.join(home, "data", "Ponderix")
+        os.makedirs(play)
+        with open(os.path.join(play, "objects.lst"), "wb") as f:
+            f.write(TWO_RECORDS)
+        config = os.path.join(home, "config", "Ponderix")
+        os.makedirs(config)
+        with open(os.path.join(config, "Ponderix.conf"), "w") as f:
+            f.write('[Settings]\nData=" 4"\n')  # not a first run: no welcome
+        env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
+                   XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   XDG_RUNTIME_DIR=os.path.join(home, "runtime"),
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+        env.pop("QT_QPA_PLATFORM", None)
+
+        speech = Speech(os.environ.get("PONDERIX_ORCA_LOG") or os.path.join(home, "orca.log"))
+        orca_output = os.path.join(home, "orca.out")
+        with open(orca_output, "w") as out:
+            try:
+                orca = subprocess.Popen(["orca", "--replace", "--debug-file=" + speech.device],
+                                        env=env, stdout=out, stderr=subprocess.STDOUT)
+            except OSError as error:
+                fail(f"Orca cannot start: {error}")
+        processes.append(orca)
+
+        def orca_says():
+            with open(orca_output, errors="replace") as f:
+                return "\nOrca's own output:\n" + f.read()
+
+        def orca_running():
+            if orca.poll() is not None:
+                fail(f"Orca ended with status {orca.returncode}" + orca_says())
+
+        speech.wait_for("Screen reader on.", timeout=120, alive=orca_running, explain=orca_says)
+
+        game = subprocess.Popen([launcher], env=env)
+        processes.append(game)
+
+        def both_running():
+            orca_running()
+            if game.poll() is not None:
+                fail(f"the game ended with status {game.returncode}")
+
+        def step(keys, *heard, timeout=60.0):
+            """Presses the keys (or types a text, given as "type:TEXT") and
+            waits until Orca has said what follows."""
+            for key in keys:
+                if key.startswith("type:"):
+                    command = ["xdotool", "type", "--delay", "60", key[5:]]
+                else:
+                    command = ["xdotool", "key", key]
+                subprocess.run(command, env=env, check=True)
+            speech.wait_for(*heard, timeout=timeout, alive=both_running)
+
+        step([], "Ponderix, by the Ponderix team", "START push button", timeout=120)
+        step(["Return"], "alert Ponderix", "Think of an object.",
+             "Then answer the questions that follow.", "OK push button")
+        step(["Return"], "Ponderix frame", "Yes: Is it alive?")
+
+        # Three answers to a right guess, each question heard as it comes.
+        step(["y"], "Yes: Does it bark?")
+        step(["n"], "Yes: Is it a cat? ")
+        step(["y"], "alert Narf", "I already know that object.", "Why not try another one.",
+             "OK push button")
+        step(["Return"], "Yes: Is it alive?")
+
+        # A new game to a wrong guess, and the teaching dialog.
+        step(["y"], "Yes: Does it bark?")
+        step(["n"], "Yes: Is it a cat? ")
+        step(["n"], "Add item dialog", "What was the object?")
+        step(["type:mouse", "Tab"], "alert Change entry",
+             "The object you entered does not appear to be in the correct form.",
+             'Recommendation: Change "mouse" to "a mouse".', "Yes push button")
+        step(["y"], "Please type in a question that would distinguish a mouse from a cat.")
+        step(["type:Does it squeak", "Tab"], "Add push button")
+        step(["Return"], "alert Add - Step 2", "Please answer the following question:",
+             "Does a mouse squeak?", "Yes push button")
+        step(["y"], "Ponderix frame", "Yes: Is it alive?")
+
+        # The record editor: each move says where it went.
+        step(["F1"], "Edit the list dialog", "Position number slider")
+        step(["alt+u"], "Position number: 2. Does it bark?")
+        step(["alt+g"], "Position number: 3. Does it squeak?")
+        step(["alt+b"], "Position number: 2. Does it bark?")
+        step(["Left"], "Position number: 1. Is it alive?")
+        step(["alt+r"], "alert Ponderix",
+             "These changes will only take effect once you restart the program.",
+             "Close the program now and restart it.", "OK push button")
+        step(["Return"], "Yes: Is it alive?")
+
+        # The lists window reads its items as the player moves.
+        step(["F2"], "Display dialog", "Does it bark?")
+        step(["Down"], "Does it squeak?")
+        step(["Down"], "Is it alive?")
+        step(["Escape"], "Yes: Is it alive?")
+
+        subprocess.run(["xdotool", "key", "alt+m", "x"], env=env, check=True)
+        try:
+            game.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            fail("the game did not end after Exit")
+        said = speech.said()
+        print("Orca said:")
+        for utterance in said:
+            print("  " + repr(utterance))
+        print("PASS: Orca spoke every question, box and move of the session", flush=True)
+    finally:
+        for process in reversed(processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
