@@ -10,6 +10,9 @@ namespace app {
 
 play::frmStart* ShowStartWindow(play::Module1& state) {
     QApplication::setApplicationName(QStringLiteral("Ponderix"));
+    // A Wayland desktop knows a window by its application id, and finds the
+    // menu entry and the icon by it: a window's own icon does not reach it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.ponderix.ponderix"));
     QApplication::setWindowIcon(toolkit::AppIcon());
     // Menus and the boxes read in the forms' family, not the desktop's own.
     QApplication::setFont(toolkit::SystemFont());

@@ -62,6 +62,9 @@ deb="$(ls "$work"/package/*.deb)"
 dpkg-deb -f "$deb" Section | grep -qx games || fail "the package is not in section games"
 depends="$(dpkg-deb -f "$deb" Depends)"
 case "$depends" in *libqt6widgets6*) ;; *) fail "shlibdeps found no Qt dependency: $depends" ;; esac
+# No library links the Wayland platform plugin: it is named by hand, so that
+# the game runs as a Wayland client on a Wayland desktop.
+case ", $depends," in *", qt6-wayland"[,\ ]*) ;; *) fail "the package does not depend on qt6-wayland: $depends" ;; esac
 contents="$(dpkg-deb -c "$deb")"
 for file in ./usr/bin/ponderix ./usr/libexec/ponderix/ponderix-game \
     ./usr/share/applications/$app_id.desktop ./usr/share/metainfo/$app_id.metainfo.xml \
