@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Plays the two-record list to a right guess as a screen reader user would:
-every step through the accessibility tree (AT-SPI), never the mouse.
+"""Plays the two-record list to a right guess, then a second game to a wrong
+guess and a teach, as a screen reader user would: every step through the
+accessibility tree (AT-SPI), never the mouse.
 
 Run through run.sh (an X desktop) or wayland.sh (a Wayland compositor),
 which give it a display and a D-Bus session of its own:
@@ -115,6 +116,12 @@ def window(app, role, name, timeout=30.0):
     fail(f"no {role} named {name!r}; the windows are {windows()}")
 
 
+def type_into(node, text):
+    """Puts text into a text box, as a screen reader's typing would."""
+    if not node.queryEditableText().setTextContents(text):
+        fail(f"{node.name!r} took no text")
+
+
 def find_app(process, timeout=60.0):
     deadline = time.time() + timeout
     while time.time() < deadline:
@@ -183,7 +190,26 @@ def main():
             shown = until(lambda: names_of(app, "radio button"), wanted)
             if shown != wanted:
                 fail(f"after the right guess the board offers {shown}")
-            print("PASS: a whole game played through the accessibility tree")
+
+            # A wrong guess, and the teaching dialog's text boxes and boxes.
+            press(find(app, "radio button", "No: Is it alive?"))
+            press(find(app, "radio button", "No: Is it a house? "))
+            window(app, "dialog", "Add item")
+            type_into(find(app, "text", "What was the object?"), "a boat")
+            type_into(find(app, "text", "Please type in a question that would distinguish "
+                                        "a boat from a house."), "Does it float")
+            press(find(app, "push button", "Add"))
+            window(app, "alert", "Add - Step 2")
+            find(app, "label", "Please answer the following question:\n\nDoes a boat float?")
+            press(find(app, "push button", "Yes"))
+            window(app, "frame", "Ponderix")
+            find(app, "radio button", "Yes: Is it alive?")
+            with open(os.path.join(play, "objects.lst"), "rb") as f:
+                saved = f.read()
+            if saved != TWO_RECORDS.replace(b"a house\r\n", b"*3\r\n", 1) + \
+                    b"Does it float\r\na boat\r\na house\r\n":
+                fail(f"the teach saved {saved!r}")
+            print("PASS: two games and a teach played through the accessibility tree")
         finally:
             game.terminate()
             try:

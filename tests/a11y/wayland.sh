@@ -34,6 +34,11 @@ until [ -S "$XDG_RUNTIME_DIR/$socket" ]; do
     sleep 0.1
 done
 export WAYLAND_DISPLAY="$socket" PONDERIX_PLATFORM=wayland
+# The headless backend offers no seat (no keyboard or pointer), and Qt 6.4's
+# Wayland text input then reads the missing seat as soon as a text box with
+# the focus draws its cursor, and crashes. Every real desktop has a seat;
+# here the game uses the compose input method instead of the compositor's.
+export QT_IM_MODULE=compose
 
 status=0
 dbus-run-session -- /usr/bin/python3 "$here/play_by_atspi.py" "$launcher" || status=$?
