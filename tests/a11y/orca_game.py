@@ -21,7 +21,8 @@ import threading
 import time
 import tty
 
-TWO_RECORDS = b"Is it alive?\r\n*2\r\na house\r\nDoes it bark\r\na dog\r\na cat\r\n"
+from play_by_atspi import player_environment
+
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'", re.DOTALL)
 
 
@@ -95,20 +96,9 @@ def main():
     home = tempfile.mkdtemp()
     processes = []
     try:
-        play = os.path.join(home, "data", "Ponderix")
-        os.makedirs(play)
-        with open(os.path.join(play, "objects.lst"), "wb") as f:
-            f.write(TWO_RECORDS)
-        config = os.path.join(home, "config", "Ponderix")
-        os.makedirs(config)
-        with open(os.path.join(config, "Ponderix.conf"), "w") as f:
-            f.write('[Settings]\nData=" 4"\n')  # not a first run: no welcome
-        env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
-                   XDG_CONFIG_HOME=os.path.join(home, "config"),
-                   XDG_RUNTIME_DIR=os.path.join(home, "runtime"),
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        env = player_environment(home)
+        env["XDG_RUNTIME_DIR"] = os.path.join(home, "runtime")
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
-        env.pop("QT_QPA_PLATFORM", None)
 
         speech = Speech(os.environ.get("PONDERIX_ORCA_LOG") or os.path.join(home, "orca.log"))
         orca_output = os.path.join(home, "orca.out")

@@ -139,26 +139,35 @@ def find_app(process, timeout=60.0):
     fail("the game never appeared on the accessibility bus")
 
 
+def player_environment(home):
+    """A player's own folders in home, holding the two-record list and a run
+    counter past the first run (so no welcome), and the environment that
+    starts the game there with its accessibility on."""
+    play = os.path.join(home, "data", "Ponderix")
+    os.makedirs(play)
+    with open(os.path.join(play, "objects.lst"), "wb") as f:
+        f.write(TWO_RECORDS)
+    config = os.path.join(home, "config", "Ponderix")
+    os.makedirs(config)
+    with open(os.path.join(config, "Ponderix.conf"), "w") as f:
+        f.write('[Settings]\nData=" 4"\n')
+    env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
+               XDG_CONFIG_HOME=os.path.join(home, "config"),
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    # The display the runner made: an X server, or a Wayland compositor
+    # named by PONDERIX_PLATFORM=wayland.
+    env.pop("QT_QPA_PLATFORM", None)
+    if os.environ.get("PONDERIX_PLATFORM"):
+        env["QT_QPA_PLATFORM"] = os.environ["PONDERIX_PLATFORM"]
+    return env
+
+
 def main():
     pyatspi.setTimeout(1500, 15000)
     launcher = os.path.abspath(sys.argv[1])
     with tempfile.TemporaryDirectory() as home:
+        env = player_environment(home)
         play = os.path.join(home, "data", "Ponderix")
-        os.makedirs(play)
-        with open(os.path.join(play, "objects.lst"), "wb") as f:
-            f.write(TWO_RECORDS)
-        config = os.path.join(home, "config", "Ponderix")
-        os.makedirs(config)
-        with open(os.path.join(config, "Ponderix.conf"), "w") as f:
-            f.write('[Settings]\nData=" 4"\n')  # not a first run: no welcome
-        env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
-                   XDG_CONFIG_HOME=os.path.join(home, "config"),
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-        # The display the runner made: an X server, or a Wayland compositor
-        # named by PONDERIX_PLATFORM=wayland.
-        env.pop("QT_QPA_PLATFORM", None)
-        if os.environ.get("PONDERIX_PLATFORM"):
-            env["QT_QPA_PLATFORM"] = os.environ["PONDERIX_PLATFORM"]
         game = subprocess.Popen([launcher], env=env)
         try:
             app = find_app(game)
