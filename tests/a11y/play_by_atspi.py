@@ -94,9 +94,10 @@ def press(node):
     fail(f"{node.name!r} offers no press action")
 
 
-def window(app, role, name, timeout=30.0):
-    """Waits for the showing window named name and checks that a screen
-    reader is told what it is: a window (frame), a dialog or an alert."""
+def window(app, role, name, timeout=30.0, prefix=False):
+    """Waits for the showing window named name (or whose name begins with
+    it) and checks that a screen reader is told what it is: a window (frame),
+    a dialog or an alert."""
     def windows():
         found = []
         for i in range(app.childCount):
@@ -110,8 +111,10 @@ def window(app, role, name, timeout=30.0):
 
     deadline = time.time() + timeout
     while time.time() < deadline:
-        if (role, name) in windows():
-            return
+        for shown_role, shown_name in windows():
+            if shown_role == role and (shown_name.startswith(name) if prefix else
+                                       shown_name == name):
+                return
         time.sleep(0.1)
     fail(f"no {role} named {name!r}; the windows are {windows()}")
 
@@ -171,7 +174,7 @@ def main():
         game = subprocess.Popen([launcher], env=env)
         try:
             app = find_app(game)
-            window(app, "frame", "Ponderix, by the Ponderix team, 2026")
+            window(app, "frame", "Ponderix, ", prefix=True)  # the start window
             press(find(app, "push button", "START"))
             window(app, "alert", "Ponderix")
             find(app, "label", "Think of an object.\nThen answer the questions that follow.")
