@@ -5,7 +5,7 @@ game to a wrong guess, the teaching dialog, the record editor and the lists.
 Each step waits until Orca has spoken what the player must hear.
 
 Run through run.sh, which gives it an X desktop and a D-Bus session:
-    run.sh orca_game.py LAUNCHER
+    run.sh LAUNCHER orca_game.py
 Orca's debug output goes to a terminal, where Python writes it line by line,
 so each utterance can be read as Orca says it; a copy is kept in
 $PONDERIX_ORCA_LOG when that is set.

@@ -5,7 +5,7 @@ accessibility tree (AT-SPI), never the mouse.
 
 Run through run.sh (an X desktop) or wayland.sh (a Wayland compositor),
 which give it a display and a D-Bus session of its own:
-    run.sh play_by_atspi.py LAUNCHER
+    run.sh LAUNCHER
     wayland.sh LAUNCHER
 """
 import os

@@ -15,7 +15,7 @@ import time
 
 import pyatspi
 
-from play_by_atspi import TWO_RECORDS, fail, find, find_app, press, showing, walk
+from play_by_atspi import TWO_RECORDS, fail, find, find_app, press, showing, type_into, walk
 
 
 def open_menu(node):
@@ -37,11 +37,6 @@ def gone(app, role, name, timeout=30.0):
             return
         time.sleep(0.1)
     fail(f"the {role} {name!r} is still showing")
-
-
-def type_into(node, text):
-    editable = node.queryEditableText()
-    editable.setTextContents(text)
 
 
 def main():
