@@ -4,16 +4,11 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <string>
 
-#include "bench/Probe.h"
 #include "bench/Support.h"
 #include "toolkit/Boxes.h"
 
 int main(int argc, char** argv) {
-    if (argc >= 3 && std::string(argv[1]) == bench::kProbeFlag)
-        return bench::RunProbe(argv[2], argc, argv);
-
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -34,16 +34,16 @@ void Load(benchmark::State& state) {
     }
 }
 
-void LoadBaseline(benchmark::State& state) {
+void LoadBytes(benchmark::State& state) {
     for (auto _ : state) {
         const std::string bytes = bench::ReadInOneGo(knowledge::kListFileName);
         benchmark::DoNotOptimize(bytes.data());
     }
 }
 
-// What the tables' own form costs at least: each of the 3000 lines copied
-// into a string of its own, as the tables hold them.
-void LoadReference(benchmark::State& state) {
+// What the tables' own form costs at least: the file read in one go and each
+// of the 3000 lines copied into a string of its own, as the tables hold them.
+void LoadLines(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto lines = std::make_unique<std::vector<std::string>>(3 * knowledge::kMaxPositions);
@@ -88,10 +88,12 @@ void SaveBaseline(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Load)->Name("load: 1000 records")->Unit(benchmark::kMicrosecond);
-BENCHMARK(LoadBaseline)->Name("load: 1000 records/baseline")->Unit(benchmark::kMicrosecond);
-BENCHMARK(LoadReference)
-    ->Name("load: 1000 records/reference: the lines copied into 3000 strings")
+// The load's baseline is the tables' own form at least: the lines copied
+// into strings. Reading the bytes alone is the further yardstick.
+BENCHMARK(Load)->Name("load")->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadLines)->Name("load/baseline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadBytes)
+    ->Name("load/reference: the file's bytes read in one go")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(Save)->Name("save: 1000 records")->Unit(benchmark::kMicrosecond);
-BENCHMARK(SaveBaseline)->Name("save: 1000 records/baseline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Save)->Name("save")->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveBaseline)->Name("save/baseline")->Unit(benchmark::kMicrosecond);

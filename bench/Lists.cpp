@@ -1,5 +1,6 @@
 #include "bench/Lists.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -75,8 +76,10 @@ knowledge::KnowledgeBase FlatList() {
 
 knowledge::KnowledgeBase ChainList() {
     knowledge::KnowledgeBase kb = FlatList();
-    for (int p = 1; p < knowledge::kMaxPositions; ++p)
+    for (int p = 1; p < knowledge::kMaxPositions; ++p) {
         kb.YesAnswers[p] = knowledge::MakeReference(p + 1);
+        kb.NoAnswers[p] = knowledge::MakeReference(std::min(p + 2, knowledge::kMaxPositions));
+    }
     return kb;
 }
 

@@ -9,8 +9,9 @@ namespace bench {
 // Every answer an object: 2000 objects, the longest objects list.
 knowledge::KnowledgeBase FlatList();
 
-// Each yes answer leads to the next position, so a game can run to its
-// 200-answer limit.
+// Each yes answer leads to the next position and each no to the one after,
+// so a game can run to its 200-answer limit, and an answer changed on the
+// way changes the questions below it.
 knowledge::KnowledgeBase ChainList();
 
 // FlatList with position 1's yes answer leading to 1000: finding the record

@@ -2,34 +2,47 @@
 
 #include <string>
 
-// Start-up and memory are measured in a fresh process each time: the
-// benchmark binary starts itself again with "--probe NAME", and the child
-// reports through a pipe once its windows are drawn.
+// Start-up, START's first press, the refusals and memory are measured in a
+// fresh process each time: the shipped game, or a baseline program built
+// beside it, started with the probe hook preloaded (bench/ProbeHook.cpp),
+// which plays the player's part and reports through a pipe.
 namespace bench {
 
-inline constexpr const char* kProbeFlag = "--probe";
+// The probe hook's scripts.
+inline constexpr const char* kShown = "shown";
+inline constexpr const char* kPress = "press";
+inline constexpr const char* kRefusal = "refusal";
+inline constexpr const char* kSession = "session";
 
-// The probes: the program's start-up, and a session with every window
-// opened once; each is set beside a plain QApplication with one empty
-// window, and one with a single label. Every probe reports the peak memory
-// it reached by then.
-inline constexpr const char* kStartProbe = "start";
-inline constexpr const char* kEmptyWindowProbe = "empty-window";
-inline constexpr const char* kTextWindowProbe = "text-window";
-inline constexpr const char* kAllWindowsProbe = "all-windows";
+struct ChildSpec {
+    std::string program;   // the game, or the baseline program
+    std::string argument;  // the baseline's mode; empty for the game
+    std::string script;    // the hook's script
+    std::string folder;    // the working folder; empty: the benchmark's own
+};
 
 struct ChildReport {
-    double seconds = 0;      // from starting the process to its report
-    long peakKilobytes = 0;  // the child's peak resident memory
-    long ownKilobytes = 0;   // its anonymous memory when it reported
+    double seconds = 0;       // from starting the process to its report
+    double pressSeconds = 0;  // from the hook's press on START to its report
+    long peakKilobytes = 0;   // the child's peak resident memory
+    long ownKilobytes = 0;    // its anonymous memory when it reported
     bool ok = false;
+    // Stopped by the guard: it went past kGuardSeconds or kGuardKilobytes
+    // before reporting. seconds and peakKilobytes then say where.
+    bool stopped = false;
     std::string problem;
 };
 
-// In the parent: starts a probe and waits for it.
-ChildReport RunChild(const std::string& probe);
+// The guard's bounds: a child that has not reported by then is killed, so
+// that a program reading a file without end can never hang the run.
+inline constexpr double kGuardSeconds = 10;
+inline constexpr long kGuardKilobytes = 512 * 1024;
 
-// In the child: runs the probe named; the report goes to file descriptor 3.
-int RunProbe(const std::string& probe, int argc, char** argv);
+// Starts the child and waits for its report, or for the guard.
+ChildReport RunChild(const ChildSpec& spec);
+
+// The programs built beside the benchmark.
+std::string GameProgram();
+std::string BaselineProgram();
 
 }  // namespace bench

@@ -1,62 +1,90 @@
-// Start-up and peak memory, each in a fresh process, beside a plain
-// QApplication with one empty window started the same way.
+// What a player meets in a fresh process: the game's start-up, START's first
+// press with its box built and drawn, the refusal of a list file that must
+// not be read, and the peak memory of a whole session. Each runs the shipped
+// game; the baselines run a program built the same way (bench/PlainApp.cpp).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "bench/Probe.h"
 
 namespace {
 
-void RunProbes(benchmark::State& state, const char* probe) {
+enum class Clock { FromStart, FromPress };
+
+void RunProbes(benchmark::State& state, bench::ChildSpec spec, Clock clock) {
     static std::string problem;
+    if (!spec.folder.empty())
+        spec.folder = (std::filesystem::current_path().parent_path() / spec.folder).string();
     long peak = 0;
     long own = 0;
+    bool stopped = false;
     for (auto _ : state) {
-        const bench::ChildReport report = bench::RunChild(probe);
-        if (!report.ok) {
+        const bench::ChildReport report = bench::RunChild(spec);
+        if (!report.ok && !report.stopped) {
             problem = report.problem;
             state.SkipWithError(problem.c_str());
             return;
         }
-        state.SetIterationTime(report.seconds);
+        state.SetIterationTime(clock == Clock::FromPress ? report.pressSeconds : report.seconds);
         peak = std::max(peak, report.peakKilobytes);
         own = std::max(own, report.ownKilobytes);
+        stopped = stopped || report.stopped;
     }
     state.counters["peak_kB"] = static_cast<double>(peak);
     state.counters["own_kB"] = static_cast<double>(own);
+    state.counters["stopped"] = stopped ? 1 : 0;
 }
+
+bench::ChildSpec Game(const char* script, const char* folder = "") {
+    return {bench::GameProgram(), "", script, folder};
+}
+
+bench::ChildSpec Baseline(const char* mode, const char* script) {
+    return {bench::BaselineProgram(), mode, script, ""};
+}
+
+// Each process takes tens of milliseconds: a few a repetition.
+constexpr int kProcesses = 4;
 
 }  // namespace
 
-BENCHMARK_CAPTURE(RunProbes, start, bench::kStartProbe)
-    ->Name("start-up: to the start window shown")
+BENCHMARK_CAPTURE(RunProbes, startup, Game(bench::kShown), Clock::FromStart)
+    ->Name("start-up")
     ->UseManualTime()
-    ->MinTime(2)
+    ->Iterations(kProcesses)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunProbes, empty, bench::kEmptyWindowProbe)
-    ->Name("start-up: to the start window shown/baseline")
+BENCHMARK_CAPTURE(RunProbes, label, Baseline("label", bench::kShown), Clock::FromStart)
+    ->Name("start-up/baseline")
     ->UseManualTime()
-    ->MinTime(2)
+    ->Iterations(kProcesses)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunProbes, text, bench::kTextWindowProbe)
-    ->Name("start-up: to the start window shown/reference: a window with one label")
+BENCHMARK_CAPTURE(RunProbes, press, Game(bench::kPress), Clock::FromPress)
+    ->Name("START: first press")
     ->UseManualTime()
-    ->MinTime(2)
+    ->Iterations(kProcesses)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunProbes, all, bench::kAllWindowsProbe)
-    ->Name("memory: full list, every window opened once")
+BENCHMARK_CAPTURE(RunProbes, plainpress, Baseline("start", bench::kPress), Clock::FromPress)
+    ->Name("START: first press/baseline")
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(kProcesses)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunProbes, emptypeak, bench::kEmptyWindowProbe)
-    ->Name("memory: full list, every window opened once/baseline")
+BENCHMARK_CAPTURE(RunProbes, session, Game(bench::kSession), Clock::FromStart)
+    ->Name("memory")
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(kProcesses)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunProbes, textpeak, bench::kTextWindowProbe)
-    ->Name("memory: full list, every window opened once/reference: a window with one label")
+// The refusals are set beside the normal first press in the table; one
+// process a repetition, since the guard may have to stop it.
+BENCHMARK_CAPTURE(RunProbes, sparse, Game(bench::kRefusal, "play-sparse"), Clock::FromPress)
+    ->Name("refusal: 4 GB sparse list")
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunProbes, zero, Game(bench::kRefusal, "play-zero"), Clock::FromPress)
+    ->Name("refusal: link to /dev/zero")
+    ->UseManualTime()
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,18 +15,6 @@
 #include "knowledge/ListFile.h"
 
 namespace bench {
-
-std::string ReadInOneGo(const char* path) {
-    std::string bytes;
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return bytes;
-    bytes.resize(static_cast<size_t>(::lseek(fd, 0, SEEK_END)));
-    const ssize_t got = ::pread(fd, bytes.data(), bytes.size(), 0);
-    bytes.resize(got > 0 ? static_cast<size_t>(got) : 0);
-    ::close(fd);
-    return bytes;
-}
 
 void QuietQt() {
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
@@ -57,7 +46,8 @@ Sandbox::Sandbox() {
         throw std::runtime_error("cannot make a folder in " + base.string());
     root_ = name.data();
     play_ = root_ / "play";
-    for (const char* sub : {"home", "config", "data", "cache", "runtime", "play"})
+    for (const char* sub : {"home", "config/Ponderix", "data", "cache", "runtime", "play",
+                            "play-sparse", "play-zero"})
         std::filesystem::create_directories(root_ / sub);
     std::filesystem::permissions(root_ / "runtime", std::filesystem::perms::owner_all);
     ::setenv("HOME", (root_ / "home").c_str(), 1);
@@ -68,6 +58,14 @@ Sandbox::Sandbox() {
     std::filesystem::current_path(play_);
     if (knowledge::SaveKnowledgeBase(FlatList()).status == knowledge::SaveStatus::Failed)
         throw std::runtime_error("cannot write the list in " + play_.string());
+    // A returning player: START shows the think box alone, not the welcome.
+    std::ofstream(root_ / "config/Ponderix/Ponderix.conf") << "[Settings]\nData=1\n";
+    // The files a start must refuse without reading them: a sparse file of
+    // 4 GB, which costs no disk, and a link to a device without end.
+    const std::filesystem::path sparse = root_ / "play-sparse" / knowledge::kListFileName;
+    std::ofstream(sparse).close();
+    std::filesystem::resize_file(sparse, std::uintmax_t{4} << 30);
+    std::filesystem::create_symlink("/dev/zero", root_ / "play-zero" / knowledge::kListFileName);
 }
 
 Sandbox::~Sandbox() {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/Files.h"
 #include "tests/support/Windows.h"
 #include "toolkit/Boxes.h"
 
@@ -18,9 +19,6 @@ using testing_support::OpenWindow;
 // Keeps Qt's notes (the offscreen platform's "does not support ...") out of
 // the results; critical messages still show.
 void QuietQt();
-
-// A file's bytes, read in one go: the least a load can cost.
-std::string ReadInOneGo(const char* path);
 
 // Answers every box at once, as a player pressing OK would, and keeps the
 // moment of the last one: there a player would have waited, so the work

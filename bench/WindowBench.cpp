@@ -1,18 +1,16 @@
 // What each action at the game's limits costs on real (offscreen) windows,
-// the paint of the result included, beside setting the same texts on plain
-// widgets directly.
+// the paint of the result included, beside the same changes made directly.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStringList>
-#include <QVBoxLayout>
 #include <array>
 #include <chrono>
 #include <memory>
@@ -36,10 +34,23 @@ using play::kRows;
 
 // ---- The board -------------------------------------------------------------
 
-// A game on the chain list with 198 questions answered yes: question 199 waits
-// on the first row of the tenth page. Answering it replays the 198 answers
-// before it and redraws the 22 rows. (Question 200 is the last a game can
-// record: answering it ends the game with the limit's box.)
+// A game on the chain list at the foot of its ninth page: questions 1 to 196
+// answered, question 197 waiting on row 21. Two answers take turns there:
+// the forward answer (Yes on row 21 shows question 198 on row 22 and moves
+// the bold to it) and the changed answer (row 20's answer changed while row
+// 22 waits: row 21 is asked again, with another question, and row 22 goes).
+// Each replays the 196 answers before it. The row 20 answer alternates, so
+// four states take turns: A0, B0 (forward), A1 (changed), B1 (forward), A0.
+struct RowState {
+    QString caption;
+    bool yes = false;
+    bool no = false;
+    bool bold = false;
+    bool visible = false;
+    bool operator==(const RowState&) const = default;
+};
+using BoardState = std::array<RowState, kRows + 1>;
+
 class Board {
   public:
     Board() {
@@ -47,7 +58,7 @@ class Board {
         board_ = new play::frmMain2(state_);
         board_->show();
         bench::Flush();
-        for (int n = 1; n <= 198; ++n)
+        while (state_.board.PageStart + state_.board.CurrentRow - 1 < 197)
             toolkit::SetOptionValue(board_->Yes[state_.board.CurrentRow], true);
         bench::Flush();
     }
@@ -55,72 +66,107 @@ class Board {
         board_->close();
         bench::Flush();
     }
-    bool Ready() const {
-        return state_.board.PageStart == 199 && state_.board.CurrentRow == 1 &&
-               board_->Frame1[1]->isVisible();
-    }
-    // Yes on question 199 shows question 200; No shows a guess.
-    void Answer(bool yes) {
-        toolkit::SetOptionValue(yes ? board_->Yes[1] : board_->No[1], true);
+    bool Ready() const { return state_.board.PageStart == 177 && state_.board.CurrentRow == 21; }
+    void Forward() {
+        toolkit::SetOptionValue(board_->Yes[21], true);
         bench::Flush();
     }
-    std::array<QString, kRows + 1> Captions() const {
-        std::array<QString, kRows + 1> out;
+    void Change() {
+        toolkit::SetOptionValue(board_->Yes[20]->isChecked() ? board_->No[20] : board_->Yes[20],
+                                true);
+        bench::Flush();
+    }
+    BoardState Shown() const {
+        BoardState out;
         for (int r = 1; r <= kRows; ++r)
-            out[r] = board_->Label1[r]->text();
+            out[r] = {board_->Label1[r]->text(), board_->Yes[r]->isChecked(),
+                      board_->No[r]->isChecked(), board_->Label1[r]->font().bold(),
+                      !board_->Frame1[r]->isHidden()};
         return out;
     }
-    play::frmMain2& Window() { return *board_; }
+    // The baseline: the rows that differ set to what the game showed, on the
+    // same widgets, the options' own Click silenced.
+    void Set(const BoardState& from, const BoardState& to) {
+        for (int r = 1; r <= kRows; ++r) {
+            if (from[r] == to[r])
+                continue;
+            const QSignalBlocker quietYes(board_->Yes[r]);
+            const QSignalBlocker quietNo(board_->No[r]);
+            if (from[r].yes != to[r].yes)
+                toolkit::SetOptionValue(board_->Yes[r], to[r].yes);
+            if (from[r].no != to[r].no)
+                toolkit::SetOptionValue(board_->No[r], to[r].no);
+            if (from[r].caption != to[r].caption) {
+                board_->Label1[r]->setText(to[r].caption);
+                board_->Yes[r]->setAccessibleName(QStringLiteral("Yes: ") + to[r].caption);
+                board_->No[r]->setAccessibleName(QStringLiteral("No: ") + to[r].caption);
+            }
+            if (from[r].bold != to[r].bold) {
+                QFont font = board_->Label1[r]->font();
+                font.setBold(to[r].bold);
+                board_->Label1[r]->setFont(font);
+            }
+            if (from[r].visible != to[r].visible)
+                board_->Frame1[r]->setVisible(to[r].visible);
+        }
+        bench::Flush();
+    }
 
   private:
     play::Module1 state_;
     play::frmMain2* board_ = nullptr;
 };
 
-void BoardAnswer(benchmark::State& state) {
+enum class BoardStep { Forward, Change };
+
+template <typename Act>
+double Timed(Act act) {
+    const auto begin = std::chrono::steady_clock::now();
+    act();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+void BoardAnswer(benchmark::State& state, BoardStep timed) {
     Board board;
     if (!board.Ready()) {
-        state.SkipWithError("the game did not reach question 199");
+        state.SkipWithError("the game did not reach question 197");
         return;
     }
-    bool yes = true;
     for (auto _ : state) {
-        board.Answer(yes);
-        yes = !yes;
+        const double forward = Timed([&] { board.Forward(); });
+        const double change = Timed([&] { board.Change(); });
+        state.SetIterationTime(timed == BoardStep::Forward ? forward : change);
     }
 }
 
-// The same captions set on the same widgets directly. The reference also
-// draws the pair of options the click changed again, as any click on them
-// draws them.
-void BoardAnswerBaseline(benchmark::State& state, bool redrawOptions) {
+void BoardAnswerBaseline(benchmark::State& state, BoardStep timed) {
     Board board;
-    board.Answer(true);
-    const auto afterYes = board.Captions();
-    board.Answer(false);
-    const auto afterNo = board.Captions();
-    bool yes = true;
+    // The four states the game showed, each in turn, once a round has given
+    // the hidden rows the captions they keep from then on.
+    for (int i = 0; i < 4; ++i)
+        i % 2 == 0 ? board.Forward() : board.Change();
+    std::array<BoardState, 4> states;
+    for (int i = 0; i < 4; ++i) {
+        states[i] = board.Shown();
+        if (i % 2 == 0)
+            board.Forward();
+        else
+            board.Change();
+    }
+    if (board.Shown() != states[0] || states[1] == states[3]) {
+        state.SkipWithError("the answers did not take the board round its four states");
+        return;
+    }
+    int at = 0;
     for (auto _ : state) {
-        const auto& captions = yes ? afterYes : afterNo;
-        for (int r = 1; r <= kRows; ++r)
-            board.Window().Label1[r]->setText(captions[r]);
-        if (redrawOptions) {
-            board.Window().Yes[1]->update();
-            board.Window().No[1]->update();
-        }
-        bench::Flush();
-        yes = !yes;
+        const double forward = Timed([&] { board.Set(states[at], states[at + 1]); });
+        const double change = Timed([&] { board.Set(states[at + 1], states[(at + 2) % 4]); });
+        state.SetIterationTime(timed == BoardStep::Forward ? forward : change);
+        at = (at + 2) % 4;
     }
 }
 
 // ---- The lists window ------------------------------------------------------
-
-QStringList Texts(const std::vector<std::string>& items) {
-    QStringList out;
-    for (const std::string& item : items)
-        out.append(toolkit::FromBytes(item));
-    return out;
-}
 
 // Each iteration shows one list; the other is put back untimed, so that
 // every click fills the list box anew.
@@ -144,13 +190,16 @@ void ListsFill(benchmark::State& state, bool objects) {
     bench::Flush();
 }
 
-// The same texts into a list box that sorts them itself, in one call.
+// The same texts, sorted beforehand, added in one go to a list box set up
+// like the game's: its size, font and uniform rows.
 void ListsFillBaseline(benchmark::State& state, bool objects) {
     const knowledge::KnowledgeBase kb = bench::FlatList();
-    const QStringList texts = Texts(objects ? upkeep::ObjectItems(kb) : upkeep::QuestionItems(kb));
+    const QStringList texts =
+        upkeep::SortedForReading(objects ? upkeep::ObjectItems(kb) : upkeep::QuestionItems(kb));
     auto list = std::make_unique<QListWidget>();
     list->resize(toolkit::TwipsSize(7665, 3765));
-    list->setSortingEnabled(true);
+    list->setFont(toolkit::FormFont());
+    list->setUniformItemSizes(true);
     list->show();
     bench::Flush();
     for (auto _ : state) {
@@ -241,26 +290,21 @@ void EditorBaseline(benchmark::State& state) {
 
 // ---- START -----------------------------------------------------------------
 
-// START on the full list: the run counter, the load, the board built and
-// drawn. The start window is made and the board closed untimed. Between the
-// two halves a player reads "Think of an object" and presses OK: the halves
-// are also timed apart, as the two waits a player sees.
-enum class StartPart { Whole, ToTheBox, FromTheBox };
-
-void StartToBoard(benchmark::State& state, StartPart part) {
-    auto& boxes = static_cast<bench::OkBoxes&>(toolkit::Boxes());
+// A later press of START in the same process, on the full list: the run
+// counter, the load, the board built and drawn, the boxes answered at once.
+// The start window is made and the board closed untimed. What a player meets
+// is the first press, in a fresh process (ProcessBench.cpp).
+void StartLaterPress(benchmark::State& state) {
     for (auto _ : state) {
+        state.PauseTiming();
         auto module = std::make_unique<play::Module1>();
         auto* start = new play::frmStart(*module);
         start->show();
         bench::Flush();
-        const auto begin = std::chrono::steady_clock::now();
+        state.ResumeTiming();
         start->Command1->click();
         bench::Flush();
-        const auto end = std::chrono::steady_clock::now();
-        const auto from = part == StartPart::FromTheBox ? boxes.lastBox : begin;
-        const auto to = part == StartPart::ToTheBox ? boxes.lastBox : end;
-        state.SetIterationTime(std::chrono::duration<double>(to - from).count());
+        state.PauseTiming();
         auto* board = bench::OpenWindow<play::frmMain2>();
         if (!board) {
             state.SkipWithError("START did not open the board");
@@ -268,96 +312,40 @@ void StartToBoard(benchmark::State& state, StartPart part) {
         }
         board->close();
         bench::Flush();
-    }
-}
-
-// The same file read in one go and a board of plain widgets: a menu bar and
-// 22 rows of two options and a label, the first row captioned.
-class PlainBoard : public QWidget {
-  public:
-    explicit PlainBoard(const QString& firstCaption) {
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto* bar = new QMenuBar(this);
-        bar->addMenu(QStringLiteral("&Menu"));
-        layout->setMenuBar(bar);
-        auto* client = new QWidget(this);
-        client->setFixedSize(toolkit::TwipsSize(7800, 6135));
-        layout->addWidget(client);
-        for (int r = 1; r <= kRows; ++r) {
-            auto* frame = new QFrame(client);
-            frame->setGeometry(toolkit::TwipsRect(90, 180 + 270 * (r - 1), 7485, 195));
-            (new QRadioButton(QStringLiteral("Yes"), frame))
-                ->setGeometry(toolkit::TwipsRect(0, 0, 645, 195));
-            (new QRadioButton(QStringLiteral("No"), frame))
-                ->setGeometry(toolkit::TwipsRect(630, 0, 735, 195));
-            auto* label = new QLabel(r == 1 ? firstCaption : QString(), frame);
-            label->setGeometry(toolkit::TwipsRect(1350, 0, 6295, 195));
-            frame->setVisible(r == 1);
-        }
-    }
-};
-
-void StartToBoardBaseline(benchmark::State& state) {
-    for (auto _ : state) {
-        const std::string bytes = bench::ReadInOneGo(knowledge::kListFileName);
-        auto* board = new PlainBoard(QString::fromLatin1(bytes.data(), bytes.find('\r')));
-        board->show();
-        bench::Flush();
-        state.PauseTiming();
-        delete board;
-        bench::Flush();
         state.ResumeTiming();
     }
 }
 
 }  // namespace
 
-BENCHMARK(BoardAnswer)
-    ->Name("board: answer 199 of a game (replay, 22 rows)")
+BENCHMARK_CAPTURE(BoardAnswer, forward, BoardStep::Forward)
+    ->Name("board: forward answer")
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BoardAnswerBaseline, captions, false)
-    ->Name("board: answer 199 of a game (replay, 22 rows)/baseline")
+BENCHMARK_CAPTURE(BoardAnswerBaseline, forward, BoardStep::Forward)
+    ->Name("board: forward answer/baseline")
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BoardAnswerBaseline, options, true)
-    ->Name(
-        "board: answer 199 of a game (replay, 22 rows)/reference: captions and the two options "
-        "redrawn")
+BENCHMARK_CAPTURE(BoardAnswer, changed, BoardStep::Change)
+    ->Name("board: changed answer")
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ListsFill, objects, true)
-    ->Name("lists: objects (2000, sorted)")
+BENCHMARK_CAPTURE(BoardAnswerBaseline, changed, BoardStep::Change)
+    ->Name("board: changed answer/baseline")
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ListsFill, objects, true)->Name("lists: objects")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ListsFillBaseline, objects, true)
-    ->Name("lists: objects (2000, sorted)/baseline")
+    ->Name("lists: objects/baseline")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ListsFill, questions, false)
-    ->Name("lists: questions (1000, sorted)")
+    ->Name("lists: questions")
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ListsFillBaseline, questions, false)
-    ->Name("lists: questions (1000, sorted)/baseline")
+    ->Name("lists: questions/baseline")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(EditorShowPosition)
-    ->Name("editor: show position 1000 (search 1000)")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(EditorBaseline)
-    ->Name("editor: show position 1000 (search 1000)/baseline")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(EditorSliderMove)->Name("editor: slider move to 1000")->Unit(benchmark::kMicrosecond);
-BENCHMARK(EditorBaseline)
-    ->Name("editor: slider move to 1000/baseline")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(StartToBoard, whole, StartPart::Whole)
-    ->Name("START: to the board shown")
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(StartToBoard, box, StartPart::ToTheBox)
-    ->Name("START: to the think box (counter stored, list loaded)")
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(StartToBoard, board, StartPart::FromTheBox)
-    ->Name("START: OK on the think box to the board shown")
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(StartToBoardBaseline)
-    ->Name("START: to the board shown/baseline")
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(EditorShowPosition)->Name("editor: show")->Unit(benchmark::kMicrosecond);
+BENCHMARK(EditorBaseline)->Name("editor: show/baseline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(EditorSliderMove)->Name("editor: slider")->Unit(benchmark::kMicrosecond);
+BENCHMARK(EditorBaseline)->Name("editor: slider/baseline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(StartLaterPress)->Name("START: later press")->Unit(benchmark::kMicrosecond);

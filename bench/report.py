@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Prints the benchmarks' JSON as one table: each case beside its baseline.
 
-A case "X" is paired with "X/baseline"; "X/reference: Y" rows compare it with
-a further yardstick and carry no target.
+The rows are listed here, in the order the table shows them, so that it
+reads the same from run to run. A case "X" is set beside "X/baseline"
+unless its row names another; rows that start with "…" set it beside a
+further yardstick and carry no target.
 """
 import json
 import re
 import sys
-
-ONE_MS_US = 1000.0
 
 
 def base_name(name):
@@ -21,23 +21,60 @@ def micros(entry):
 
 
 def show_time(us):
+    if us >= 1e6:
+        return f"{us / 1e6:.2f} s"
     return f"{us / 1000:.2f} ms" if us >= 1000 else f"{us:.1f} µs"
 
 
-def figures(name, entry):
-    """The figure a row compares and how it reads."""
-    if name.startswith("memory"):
-        mb = entry["peak_kB"] / 1024
-        return mb, f"{mb:.1f} MB"
+def time_of(entry):
     us = micros(entry)
     return us, show_time(us)
 
 
-def target_for(name):
-    """The target and the test of a case's figure and its ratio."""
-    if name.startswith("start-up") or name.startswith("memory"):
-        return "ratio ≤ 1.2", lambda mine, ratio: ratio is not None and ratio <= 1.2
-    return "ratio ≤ 2, < 1 ms", lambda mine, ratio: (ratio is None or ratio <= 2) and mine < ONE_MS_US
+def peak_of(entry):
+    mb = entry["peak_kB"] / 1024
+    return mb, f"{mb:.1f} MB"
+
+
+def own_of(entry):
+    mb = entry["own_kB"] / 1024
+    return mb, f"{mb:.1f} MB"
+
+
+# (row, run, figure, baseline run, figure of the baseline, target ratio)
+ROWS = [
+    ("load", "load", time_of, "load/baseline", time_of, 1.6),
+    ("… against the file's bytes read in one go", "load", time_of,
+     "load/reference: the file's bytes read in one go", time_of, None),
+    ("save", "save", time_of, "save/baseline", time_of, 2.3),
+    ("board: forward answer", "board: forward answer", time_of,
+     "board: forward answer/baseline", time_of, 1.5),
+    ("board: changed answer", "board: changed answer", time_of,
+     "board: changed answer/baseline", time_of, 1.5),
+    ("lists: objects", "lists: objects", time_of, "lists: objects/baseline", time_of, 2),
+    ("lists: questions", "lists: questions", time_of, "lists: questions/baseline", time_of, 2),
+    ("editor: show", "editor: show", time_of, "editor: show/baseline", time_of, 1.5),
+    ("editor: slider", "editor: slider", time_of, "editor: slider/baseline", time_of, 1.5),
+    ("START: first press", "START: first press", time_of, "START: first press/baseline",
+     time_of, 1.3),
+    ("START: later press", "START: later press", time_of, None, None, None),
+    ("start-up", "start-up", time_of, "start-up/baseline", time_of, 1.15),
+    ("memory", "memory", peak_of, "start-up/baseline", peak_of, 1.2),
+    ("… of it the program's own (anonymous) memory", "memory", own_of, "start-up/baseline",
+     own_of, None),
+    ("… against the start window alone", "memory", peak_of, "start-up", peak_of, None),
+    ("refusal: 4 GB sparse list", "refusal: 4 GB sparse list", time_of, "START: first press",
+     time_of, 1),
+    ("refusal: 4 GB sparse list, peak", "refusal: 4 GB sparse list", peak_of,
+     "START: first press", peak_of, 1),
+    ("refusal: link to /dev/zero", "refusal: link to /dev/zero", time_of, "START: first press",
+     time_of, 1),
+    ("refusal: link to /dev/zero, peak", "refusal: link to /dev/zero", peak_of,
+     "START: first press", peak_of, 1),
+]
+
+# Extra targets beside the ratio.
+UNDER_1_MS = {"load"}
 
 
 def main(path):
@@ -50,32 +87,41 @@ def main(path):
         if b.get("error_occurred"):
             print(f"{b['name']}: {b.get('error_message', 'failed')}", file=sys.stderr)
             return 1
-        runs[base_name(b.get("run_name", b["name"]))] = b
+        name = base_name(b.get("run_name", b["name"]))
+        # With one repetition there is no median: the run itself stands.
+        if b.get("run_type") == "aggregate" or name not in runs:
+            runs[name] = b
     print("| case | time or peak | baseline | ratio | target | met |")
     print("|---|---:|---:|---:|---|---|")
-    for name, case in runs.items():
-        if "/" in name:
-            continue
-        mine, mine_text = figures(name, case)
-        target, met = target_for(name)
-        base = runs.get(name + "/baseline")
+    for row, run, figure, base_run, base_figure, target in ROWS:
+        case = runs.get(run)
+        if case is None:
+            continue  # not in this run (a filter left it out)
+        mine, mine_text = figure(case)
+        # The guard stopped the process before it reported: the figure is
+        # where it was stopped, a lower bound.
+        if case.get("stopped", 0) > 0:
+            mine_text = f"stopped at {mine_text}"
+        base = runs.get(base_run) if base_run else None
         if base is None:
             ratio, base_text, ratio_text = None, "—", "—"
         else:
-            theirs, base_text = figures(name, base)
+            theirs, base_text = base_figure(base)
             ratio = mine / theirs
             ratio_text = f"{ratio:.2f}"
-        print(f"| {name} | {mine_text} | {base_text} | {ratio_text} | {target} "
-              f"| {'yes' if met(mine, ratio) else 'no'} |")
-        if name.startswith("memory") and base is not None:
-            print(f"| … of it the program's own (anonymous) memory | {case['own_kB'] / 1024:.1f} MB "
-                  f"| {base['own_kB'] / 1024:.1f} MB | {case['own_kB'] / base['own_kB']:.2f} | | |")
-        prefix = name + "/reference: "
-        for other, ref in runs.items():
-            if other.startswith(prefix):
-                theirs, ref_text = figures(name, ref)
-                print(f"| … against {other[len(prefix):]} | {mine_text} | {ref_text} "
-                      f"| {mine / theirs:.2f} | | |")
+        if target is None and row.startswith("…"):
+            print(f"| {row} | {mine_text} | {base_text} | {ratio_text} | | |")
+            continue
+        if target is None:
+            print(f"| {row} | {mine_text} | {base_text} | {ratio_text} | — | — |")
+            continue
+        target_text = f"ratio ≤ {target:g}"
+        met = ratio is not None and ratio <= target and not case.get("stopped", 0)
+        if row in UNDER_1_MS:
+            target_text += ", < 1 ms"
+            met = met and micros(case) < 1000
+        print(f"| {row} | {mine_text} | {base_text} | {ratio_text} | {target_text} "
+              f"| {'yes' if met else 'no'} |")
     return 0
 
 

@@ -1,0 +1,188 @@
+// Loaded with LD_PRELOAD into a program the benchmarks start (the shipped
+// game, or a baseline built beside it), so that the program itself runs
+// unchanged. It watches each window's first paint, plays the part of a
+// player as PONDERIX_PROBE says, and reports on file descriptor 3:
+//   shown    the first window drawn;
+//   press    START pressed, each box answered by Enter once drawn, until the
+//            board is drawn: the time from the press;
+//   refusal  START pressed, until the first box is drawn;
+//   session  START, then each window of the board's menu opened and closed,
+//            and a wrong guess, until the teaching window is drawn.
+// The report is "ok PEAK_kB OWN_kB MICROSECONDS", and the process leaves at
+// once: tearing down is not part of what is measured.
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSet>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "bench/Files.h"
+
+namespace {
+
+constexpr int kReportFd = 3;
+
+std::chrono::steady_clock::time_point g_pressed;
+
+[[noreturn]] void Report() {
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::steady_clock::now() - g_pressed)
+                            .count();
+    char line[96];
+    // The peak of all resident memory, and the program's own (anonymous)
+    // memory now, apart from the shared libraries' pages.
+    const int n = std::snprintf(line, sizeof line, "ok %ld %ld %lld\n",
+                                bench::StatusKilobytes("/proc/self/status", "VmHWM:"),
+                                bench::StatusKilobytes("/proc/self/status", "RssAnon:"),
+                                static_cast<long long>(micros));
+    if (::write(kReportFd, line, static_cast<size_t>(n)) != n)
+        ::_exit(2);
+    ::_exit(0);
+}
+
+void PressEnter(QWidget* box) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &press);
+    QCoreApplication::sendEvent(box, &release);
+}
+
+void Click(QWidget* window, const char* name) {
+    if (auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name)))
+        button->click();
+    else
+        ::_exit(3);
+}
+
+void Trigger(QWidget* window, const QString& text) {
+    for (QAction* action : window->findChildren<QAction*>())
+        if (action->text() == text) {
+            action->trigger();
+            return;
+        }
+    ::_exit(4);
+}
+
+class Player : public QObject {
+  public:
+    explicit Player(std::string script) : script_(std::move(script)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow() || seen_.contains(window))
+            return false;
+        seen_.insert(window);
+        // Once this paint, children included, is done.
+        QPointer<QWidget> drawn(window);
+        QTimer::singleShot(0, this, [this, drawn] {
+            if (drawn)
+                Drawn(drawn);
+        });
+        return false;
+    }
+
+  private:
+    void Drawn(QWidget* window) {
+        const QString name = window->objectName();
+        if (++windows_ == 1) {
+            if (script_ == "shown")
+                Report();
+            g_pressed = std::chrono::steady_clock::now();
+            Click(window, "Command1");
+            return;
+        }
+        if (qobject_cast<QMessageBox*>(window)) {
+            if (script_ == "refusal")
+                Report();
+            PressEnter(window);
+            return;
+        }
+        if (script_ == "press" && (name == "frmMain2" || name == "PlainBoard"))
+            Report();
+        if (script_ != "session")
+            return;
+        if (name == "frmMain2") {
+            board_ = window;
+            Next();
+        } else if (name == "Form1") {
+            Click(window, "Option2");
+            window->repaint();
+            Close(window);
+        } else if (name == "frmView" || name == "frmDel") {
+            Close(window);
+        } else if (name == "frmAdd") {
+            Report();
+        }
+    }
+
+    void Close(QWidget* window) {
+        window->close();
+        QTimer::singleShot(0, this, [this] { Next(); });
+    }
+
+    // The session's walk on the board, one menu window at a time, then a
+    // wrong guess: the first question's yes is a guess, and No on it teaches.
+    void Next() {
+        if (!board_)
+            ::_exit(5);
+        switch (step_++) {
+            case 0:
+                Trigger(board_, QStringLiteral("&Show all Objects / Questions"));
+                break;
+            case 1:
+                Trigger(board_, QStringLiteral("&Edit the Objects / Questions"));
+                break;
+            case 2:
+                Trigger(board_, QStringLiteral("&Delete all Objects"));
+                break;
+            case 3:
+                Click(board_, "Yes_1");
+                Click(board_, "No_2");
+                break;
+            default:
+                break;
+        }
+    }
+
+    std::string script_;
+    QSet<QWidget*> seen_;
+    int windows_ = 0;
+    int step_ = 0;
+    QPointer<QWidget> board_;
+};
+
+void Install() {
+    const char* script = std::getenv("PONDERIX_PROBE");
+    if (!script || !*script)
+        return;
+    // Only the program started: not the processes it may start in turn.
+    ::unsetenv("LD_PRELOAD");
+    // The offscreen platform's notes ("does not support ...") would fill the
+    // results; critical messages still show.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    QCoreApplication::instance()->installEventFilter(new Player(script));
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(Install)
