@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "bench/Probe.h"
 #include "bench/Support.h"
 #include "toolkit/Boxes.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     bench::OkBoxes boxes;
     toolkit::SetBoxService(&boxes);
 
+    bench::RegisterOtherGame();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     toolkit::SetBoxService(nullptr);

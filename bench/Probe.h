@@ -41,6 +41,10 @@ inline constexpr long kGuardKilobytes = 512 * 1024;
 // Starts the child and waits for its report, or for the guard.
 ChildReport RunChild(const ChildSpec& spec);
 
+// Registers the process rows again for the build PONDERIX_BENCH_OTHER_GAME
+// names, if any.
+void RegisterOtherGame();
+
 // The programs built beside the benchmark.
 std::string GameProgram();
 std::string BaselineProgram();

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -50,6 +51,32 @@ bench::ChildSpec Baseline(const char* mode, const char* script) {
 constexpr int kProcesses = 4;
 
 }  // namespace
+
+namespace bench {
+
+// PONDERIX_BENCH_OTHER_GAME names another build of the game, timed in the
+// same run, interleaved, so that a change is measured against the code
+// before it.
+void RegisterOtherGame() {
+    const char* other = std::getenv("PONDERIX_BENCH_OTHER_GAME");
+    if (!other || !*other)
+        return;
+    const struct {
+        const char* row;
+        const char* script;
+        Clock clock;
+    } rows[] = {{"start-up", kShown, Clock::FromStart},
+                {"START: first press", kPress, Clock::FromPress},
+                {"memory", kSession, Clock::FromStart}};
+    for (const auto& row : rows)
+        benchmark::RegisterBenchmark((std::string(row.row) + "/reference: the other build").c_str(),
+                                     RunProbes, ChildSpec{other, "", row.script, ""}, row.clock)
+            ->UseManualTime()
+            ->Iterations(kProcesses)
+            ->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace bench
 
 BENCHMARK_CAPTURE(RunProbes, startup, Game(bench::kShown), Clock::FromStart)
     ->Name("start-up")

@@ -122,6 +122,14 @@ def main(path):
             met = met and micros(case) < 1000
         print(f"| {row} | {mine_text} | {base_text} | {ratio_text} | {target_text} "
               f"| {'yes' if met else 'no'} |")
+        # Yardsticks of this case that the list above does not name (the
+        # other build that PONDERIX_BENCH_OTHER_GAME names, say).
+        listed = {r[3] for r in ROWS}
+        for other, ref in runs.items():
+            if other.startswith(run + "/reference: ") and other not in listed:
+                theirs, ref_text = figure(ref)
+                print(f"| … against {other[len(run) + 12:]} | {mine_text} | {ref_text} "
+                      f"| {mine / theirs:.2f} | | |")
     return 0
 
 
