@@ -5,11 +5,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QWidget>
 
 #include "toolkit/Controls.h"
@@ -49,18 +46,14 @@ void InstallAccessibleRoles() {
 QIcon AppIcon() {
     static const QIcon icon = [] {
         InitResources();
+        // Each size is read only when first asked for. Larger sizes are left
+        // to the installed scalable icon: a window's icon travels with the
+        // window to the window manager, and at 256 pixels it would be three
+        // quarters of it.
         QIcon result;
-        QSvgRenderer renderer(QStringLiteral(":/ponderix/ponderix.svg"));
-        if (!renderer.isValid())
-            return result;
-        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-            QPixmap pixmap(size, size);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            renderer.render(&painter);
-            painter.end();
-            result.addPixmap(pixmap);
-        }
+        for (int size : kAppIconSizes)
+            result.addFile(QStringLiteral(":/ponderix/ponderix-%1.png").arg(size),
+                           QSize(size, size));
         return result;
     }();
     return icon;

@@ -7,7 +7,9 @@ class QWidget;
 
 namespace toolkit {
 
-// The program's icon, drawn from its SVG at the usual sizes.
+// The program's icon at the usual sizes, from PNG files rendered from its
+// SVG (data/icons).
+inline constexpr int kAppIconSizes[] = {16, 22, 24, 32, 48, 64, 128};
 QIcon AppIcon();
 
 // The roles a screen reader needs that Qt does not give: windows, and the

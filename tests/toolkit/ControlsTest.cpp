@@ -4,11 +4,16 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
 
 #include "ScriptedBoxes.h"
 #include "Typing.h"
@@ -253,6 +258,36 @@ TEST(RaiseFrontWindowTest, BringsTheWindowThePlayerWorksInToTheFront) {
         EXPECT_TRUE(activeAfter);
         EXPECT_FALSE(board.isMinimized());
     }
+}
+
+// The icon files are the SVG drawn at each size: an edited drawing whose
+// files were not made again shows here.
+TEST(AppIconImage, EachSizeIsTheDrawingAtThatSize) {
+    QSvgRenderer drawing(QStringLiteral(PONDERIX_ICON_SVG));
+    ASSERT_TRUE(drawing.isValid());
+    QList<QSize> sizes;
+    for (int size : kAppIconSizes) {
+        sizes.append(QSize(size, size));
+        QImage expected(size, size, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        drawing.render(&painter);
+        painter.end();
+        const QImage shown =
+            AppIcon().pixmap(QSize(size, size)).toImage().convertToFormat(expected.format());
+        ASSERT_EQ(shown.size(), expected.size()) << size;
+        int worst = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb a = shown.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                worst =
+                    std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        EXPECT_LE(worst, 2) << "the " << size << " pixel icon";
+    }
+    EXPECT_EQ(AppIcon().availableSizes(), sizes);
 }
 
 }  // namespace
