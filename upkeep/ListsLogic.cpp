@@ -3,6 +3,11 @@
 #include <QCollator>
 #include <QString>
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string_view>
 #include <utility>
 
 #include "knowledge/TextHelpers.h"
@@ -30,21 +35,144 @@ std::vector<std::string> ObjectItems(const knowledge::KnowledgeBase& kb) {
     return items;
 }
 
+namespace {
+
+// A first (primary) weight for each byte, taken from the collator itself:
+// the printable ASCII characters ranked by it, those it finds equal (a and
+// A) sharing a weight, and an accented letter given its base letter's
+// weight where the collator weighs the two alike at first sight (e and
+// \xE9). Bytes without a weight (control characters, and letters such as
+// \xE6 that the collator reads as two) leave their texts to the collator
+// alone, and so do all texts in a language whose collator the weights
+// cannot follow.
+class ByteWeights {
+  public:
+    static constexpr unsigned char kNone = 0;
+
+    explicit ByteWeights(const QCollator& collator) {
+        std::vector<unsigned char> printable;
+        for (int b = 0x20; b <= 0xFF; ++b)
+            if (b < 0x7F || b >= 0xA0)
+                printable.push_back(static_cast<unsigned char>(b));
+        auto text = [](unsigned char b) { return toolkit::FromBytes(std::string(1, char(b))); };
+        // ASCII: ranked and grouped by the collator.
+        std::vector<unsigned char> ascii(printable.begin(), printable.begin() + 0x7F - 0x20);
+        std::stable_sort(ascii.begin(), ascii.end(), [&](unsigned char a, unsigned char b) {
+            return collator.compare(text(a), text(b)) < 0;
+        });
+        unsigned char weight = 0;
+        for (size_t i = 0; i < ascii.size(); ++i) {
+            if (i == 0 || collator.compare(text(ascii[i - 1]), text(ascii[i])) != 0) {
+                ++weight;
+                // Characters ranked apart must differ in their first weight:
+                // "Vb" after "wa" would say v and w differ only by accent.
+                if (i > 0 && collator.compare(text(ascii[i - 1]) + u'b', text(ascii[i]) + u'a') > 0)
+                    return;
+            }
+            weights_[ascii[i]] = weight;
+        }
+        // A language that reads two letters as one (Danish aa, Czech ch)
+        // ranks them apart from the letters' own places.
+        for (char x = 'a'; x <= 'z'; ++x)
+            for (char y = 'a'; y <= 'z'; ++y) {
+                const QString pair = QString(QChar(x)) + QChar(y);
+                if ((y > 'a' && collator.compare(QString(QChar(x)) + QChar(y - 1), pair) >= 0) ||
+                    (y < 'z' && collator.compare(pair, QString(QChar(x)) + QChar(y + 1)) >= 0)) {
+                    return;
+                }
+            }
+        usable_ = true;
+        // Beyond ASCII: the base letter's weight, where "\xE9b" follows
+        // "ea" and "eb" follows "\xE9a", which only equal first weights give.
+        for (unsigned char b : printable) {
+            if (b < 0x80)
+                continue;
+            const QString decomposed = text(b).normalized(QString::NormalizationForm_D);
+            if (decomposed.isEmpty() || decomposed[0].unicode() >= 0x80)
+                continue;
+            const QString own = text(b);
+            const QString base = decomposed.left(1);
+            if (collator.compare(own + u'b', base + u'a') > 0 &&
+                collator.compare(base + u'b', own + u'a') > 0)
+                weights_[b] = weights_[static_cast<unsigned char>(base[0].unicode())];
+        }
+    }
+
+    // The weights of a text, or false when a byte has none.
+    bool Of(const std::string& bytes, std::string& out) const {
+        if (!usable_)
+            return false;
+        out.resize(bytes.size());
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            const unsigned char w = weights_[static_cast<unsigned char>(bytes[i])];
+            if (w == kNone)
+                return false;
+            out[i] = static_cast<char>(w);
+        }
+        return true;
+    }
+
+  private:
+    bool usable_ = false;
+    std::array<unsigned char, 256> weights_{};
+};
+
+const ByteWeights& WeightsFor(const QLocale& locale, const QCollator& collator) {
+    // Made once for each locale the program sorts in.
+    static std::map<QString, std::unique_ptr<ByteWeights>> made;
+    std::unique_ptr<ByteWeights>& weights = made[locale.name()];
+    if (!weights)
+        weights = std::make_unique<ByteWeights>(collator);
+    return *weights;
+}
+
+}  // namespace
+
 QStringList SortedForReading(const std::vector<std::string>& items, const QLocale& locale) {
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items)
-        texts.append(toolkit::FromBytes(item));
-    // Collation keys made once per text were measured slower than comparing
-    // the texts themselves.
     QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(texts.begin(), texts.end(), [&collator](const QString& a, const QString& b) {
+    const ByteWeights& byteWeights = WeightsFor(locale, collator);
+
+    // The texts, and beside each its weights in one buffer (empty views for
+    // the texts that have none).
+    const size_t n = items.size();
+    std::vector<QString> texts(n);
+    std::vector<std::string_view> weights(n);
+    std::vector<char> weighed(n);
+    std::string buffer;
+    std::vector<size_t> starts(n);
+    std::string one;
+    for (size_t i = 0; i < n; ++i) {
+        texts[i] = toolkit::FromBytes(items[i]);
+        starts[i] = buffer.size();
+        weighed[i] = byteWeights.Of(items[i], one);
+        if (weighed[i])
+            buffer += one;
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (weighed[i])
+            weights[i] = std::string_view(buffer).substr(starts[i], items[i].size());
+    auto collated = [&collator](const QString& a, const QString& b) {
         if (a.isEmpty() || b.isEmpty())
             return a.isEmpty() && !b.isEmpty();
         return collator.compare(a, b) < 0;
+    };
+    // Most pairs differ in their first weights, which a byte comparison
+    // finds; the collator decides the rest. Equal texts keep their order.
+    std::vector<std::uint32_t> order(n);
+    for (size_t i = 0; i < n; ++i)
+        order[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        if (weighed[a] && weighed[b])
+            if (const int c = weights[a].compare(weights[b]); c != 0)
+                return c < 0;
+        return collated(texts[a], texts[b]);
     });
-    return texts;
+    QStringList sorted;
+    sorted.reserve(static_cast<qsizetype>(n));
+    for (std::uint32_t i : order)
+        sorted.append(std::move(texts[i]));
+    return sorted;
 }
 
 }  // namespace upkeep

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCollator>
 #include <QListWidget>
 #include <QLocale>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScriptedBoxes.h"
@@ -238,6 +241,97 @@ TEST(SortedForReading, IgnoresCaseKeepsTiesInOrderAndPutsTheEmptyItemFirst) {
 TEST(SortedForReading, IgnoresCaseInTheCLocaleToo) {
     EXPECT_EQ(SortedBytes({"b", "B", "a", "", "A", "\xE9t\xE9"}, QLocale::c()),
               (Items{"", "a", "A", "b", "B", "\xE9t\xE9"}));
+}
+
+// The lists sort by byte weights taken from the collator, which must give
+// the collator's own order: in languages with letters of their own (\xE5,
+// \xE4, \xF1), letters read as two (\xE6, \xDF) and two letters read as one
+// (Danish aa, Czech ch, Hungarian cs), accents, case, digits, blanks and
+// punctuation, equal texts in the order they came.
+TEST(SortedForReading, FollowsTheCollatorInEveryLanguage) {
+    const Items items = {"aa",
+                         "ab",
+                         "az",
+                         "\xE5",
+                         "\xE4",
+                         "ch",
+                         "ci",
+                         "h",
+                         "cs",
+                         "ct",
+                         "v",
+                         "w",
+                         "Vb",
+                         "wa",
+                         "\xE6",
+                         "ae",
+                         "af",
+                         "caf\xE9",
+                         "cafe",
+                         "Cafe",
+                         "CAF\xC9",
+                         "\xDF",
+                         "ss",
+                         "st",
+                         "",
+                         "a-b",
+                         "a b",
+                         "ab",
+                         "a1",
+                         "a10",
+                         "a2",
+                         "\xD8",
+                         "o",
+                         "p",
+                         "zebra",
+                         "\xC9"
+                         "clair",
+                         "eclair",
+                         "na\xEFve",
+                         "naive",
+                         "\x9C"
+                         "uf",
+                         "oeuf",
+                         "\xF1u",
+                         "nu",
+                         "ny",
+                         "\xFF",
+                         "y",
+                         "z",
+                         "A house",
+                         "a house",
+                         "a HOUSE",
+                         "a\x01b",
+                         "\xA0"
+                         "a",
+                         "Aa",
+                         "AA",
+                         "dz",
+                         "dzs",
+                         "ll",
+                         "lm",
+                         "(a)",
+                         "a'b",
+                         "\xB2"};
+    for (const char* name : {"en_US", "C", "sv_SE", "da_DK", "cs_CZ", "de_DE", "fr_FR", "fi_FI",
+                             "es_ES", "hu_HU", "is_IS", "nb_NO"}) {
+        SCOPED_TRACE(name);
+        const QLocale locale(QString::fromLatin1(name));
+        QCollator collator(locale);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::vector<std::pair<QString, std::string>> expected;
+        for (const std::string& item : items)
+            expected.emplace_back(toolkit::FromBytes(item), item);
+        std::stable_sort(expected.begin(), expected.end(), [&](const auto& a, const auto& b) {
+            if (a.first.isEmpty() || b.first.isEmpty())
+                return a.first.isEmpty() && !b.first.isEmpty();
+            return collator.compare(a.first, b.first) < 0;
+        });
+        Items order;
+        for (const auto& [text, bytes] : expected)
+            order.push_back(bytes);
+        EXPECT_EQ(SortedBytes(items, locale), order);
+    }
 }
 
 TEST(ShowLists, IsModalWithoutOwnerAndEscClosesIt) {
