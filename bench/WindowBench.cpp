@@ -2,6 +2,7 @@
 // the paint of the result included, beside the same changes made directly.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -185,7 +186,7 @@ void ListsFill(benchmark::State& state, bool objects) {
         toolkit::SetOptionValue(timed, true);
         bench::Flush();
     }
-    state.counters["items"] = window->List->count();
+    state.counters["items"] = window->List->model()->rowCount();
     window->close();
     bench::Flush();
 }

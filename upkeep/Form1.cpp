@@ -2,9 +2,10 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QRadioButton>
 #include <QStringList>
+#include <QStringListModel>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
@@ -36,8 +37,12 @@ Form1::Form1(const knowledge::KnowledgeBase& kb) : kb_(kb) {
     for (QRadioButton* b : {Option1, Option2})
         toolkit::SetIndicatorSize(b, toolkit::kRowIndicatorPixels);
 
-    List = new QListWidget(this);
+    List = new QListView(this);
     List->setObjectName(QStringLiteral("List"));
+    items_ = new QStringListModel(this);
+    List->setModel(items_);
+    // Read only, as a list box is.
+    List->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List->setGeometry(TwipsRect(0, 900, 7665, 3765));
     List->setAccessibleName(QString::fromLatin1(kListsLabel));
     List->setUniformItemSizes(true);
@@ -68,15 +73,14 @@ void Form1::Option2_Click() {
     Fill(ObjectItems(kb_));
 }
 
-// The list box keeps its items in reading order itself; Qt's own sorting
-// would compare code points.
+// The items come sorted for reading; Qt's own sorting would compare code
+// points.
 void Form1::Fill(const std::vector<std::string>& items) {
-    List->clear();
-    List->addItems(SortedForReading(items));
+    items_->setStringList(SortedForReading(items));
     // The first item is the current one, so a screen reader names it as the
     // list takes the focus and the first Down goes on to the second.
-    List->setCurrentRow(0);
-    // A fresh list reads from its top; clearing keeps the old scroll position.
+    List->setCurrentIndex(items_->index(0, 0));
+    // A fresh list reads from its top, whatever the old one's scroll position.
     List->scrollToTop();
 }
 

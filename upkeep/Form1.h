@@ -7,8 +7,9 @@
 #include "knowledge/KnowledgeBase.h"
 
 class QLabel;
-class QListWidget;
+class QListView;
 class QRadioButton;
+class QStringListModel;
 
 namespace upkeep {
 
@@ -21,7 +22,9 @@ class Form1 : public QDialog {
     QLabel* Label1 = nullptr;
     QRadioButton* Option1 = nullptr;
     QRadioButton* Option2 = nullptr;
-    QListWidget* List = nullptr;
+    // A view of a list of texts: an item object for each of 2000 texts
+    // would cost more than the texts themselves.
+    QListView* List = nullptr;
 
   protected:
     // No cancel button: only the close box closes the window.
@@ -34,6 +37,7 @@ class Form1 : public QDialog {
     void Fill(const std::vector<std::string>& items);
 
     const knowledge::KnowledgeBase& kb_;
+    QStringListModel* items_ = nullptr;
 };
 
 }  // namespace upkeep

@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -239,11 +240,11 @@ TEST(KeyboardOnly, AWholeSession) {
     // Both lists: F2, Tab to the kinds, Down to "Objects", Esc.
     int questions = 0, objects = 0;
     WhenModalOpens([&](QWidget* lists) {
-        auto* items = lists->findChild<QListWidget*>("List");
-        questions = items->count();
+        auto* items = lists->findChild<QListView*>("List")->model();
+        questions = items->rowCount();
         QTest::keyClick(Focus(lists), Qt::Key_Tab);
         QTest::keyClick(Focus(lists), Qt::Key_Down);
-        objects = items->count();
+        objects = items->rowCount();
         QTest::keyClick(Focus(lists), Qt::Key_Escape);
     });
     QTest::keyClick(Focus(board), Qt::Key_F2);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QCollator>
-#include <QListWidget>
+#include <QLineEdit>
+#include <QListView>
 #include <QLocale>
 #include <QPointer>
 #include <QRadioButton>
@@ -85,8 +88,9 @@ class ListsTest : public ::testing::Test {
     }
     Items Shown() const {
         Items items;
-        for (int i = 0; i < form->List->count(); ++i)
-            items.push_back(toolkit::ToBytes(form->List->item(i)->text()));
+        const QAbstractItemModel* model = form->List->model();
+        for (int i = 0; i < model->rowCount(); ++i)
+            items.push_back(toolkit::ToBytes(model->index(i, 0).data().toString()));
         return items;
     }
     static void Click(QRadioButton* b) { testing_support::ClickNearLeft(b); }
@@ -152,11 +156,11 @@ TEST_F(ListsTest, EachChoiceShowsItsListFromTheTop) {
     kb = LongFixture();
     const struct {
         const char* name;
-        std::function<void(QListWidget*)> scroll;
+        std::function<void(QListView*)> scroll;
     } ways[] = {
-        {"End key", [](QListWidget* list) { QTest::keyClick(list, Qt::Key_End); }},
+        {"End key", [](QListView* list) { QTest::keyClick(list, Qt::Key_End); }},
         {"scroll bar",
-         [](QListWidget* list) {
+         [](QListView* list) {
              list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
          }},
     };
@@ -164,8 +168,8 @@ TEST_F(ListsTest, EachChoiceShowsItsListFromTheTop) {
         for (bool toObjects : {true, false}) {
             SCOPED_TRACE(std::string(way.name) + (toObjects ? ", to objects" : ", to questions"));
             Open();
-            QListWidget* list = form->List;
-            const int currentAtOpening = list->currentRow();
+            QListView* list = form->List;
+            const int currentAtOpening = list->currentIndex().row();
             QRadioButton* from = toObjects ? form->Option1 : form->Option2;
             QRadioButton* to = toObjects ? form->Option2 : form->Option1;
             if (!from->isChecked())
@@ -180,8 +184,9 @@ TEST_F(ListsTest, EachChoiceShowsItsListFromTheTop) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return list->verticalScrollBar()->maximum() > 0; }));
             QApplication::processEvents();
             EXPECT_EQ(list->verticalScrollBar()->value(), 0);
-            EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(0))));
-            EXPECT_EQ(list->currentRow(), currentAtOpening);
+            EXPECT_TRUE(
+                list->viewport()->rect().contains(list->visualRect(list->model()->index(0, 0))));
+            EXPECT_EQ(list->currentIndex().row(), currentAtOpening);
             form->close();
             Flush();
         }
@@ -192,12 +197,34 @@ TEST_F(ListsTest, EachChoiceShowsItsListFromTheTop) {
 // reader names it as the list takes the focus and Down goes on to the second.
 TEST_F(ListsTest, EveryFillingStartsOnTheFirstItem) {
     Open();
-    EXPECT_EQ(form->List->currentRow(), 0);
+    EXPECT_EQ(form->List->currentIndex().row(), 0);
     QTest::keyClick(form->List, Qt::Key_Down);
-    EXPECT_EQ(form->List->currentRow(), 1);
+    EXPECT_EQ(form->List->currentIndex().row(), 1);
     Click(form->Option2);
-    EXPECT_EQ(form->List->currentRow(), 0);
-    EXPECT_EQ(form->List->currentItem()->text().toStdString(), kObjects.front());
+    EXPECT_EQ(form->List->currentIndex().row(), 0);
+    EXPECT_EQ(form->List->currentIndex().data().toString().toStdString(), kObjects.front());
+}
+
+// A screen reader reads the list by its label and each item by its text;
+// the items are for reading only.
+TEST_F(ListsTest, AScreenReaderReadsEachItemAndNoneCanBeEdited) {
+    Open();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form->List);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), "Display the list of:");
+    ASSERT_EQ(list->childCount(), static_cast<int>(kQuestions.size()));
+    for (int i = 0; i < list->childCount(); ++i)
+        EXPECT_EQ(toolkit::ToBytes(list->child(i)->text(QAccessible::Name)), kQuestions[i]);
+
+    const QModelIndex second = form->List->model()->index(1, 0);
+    form->List->setCurrentIndex(second);
+    QTest::keyClick(form->List, Qt::Key_F2);
+    EXPECT_EQ(form->List->viewport()->findChild<QLineEdit*>(), nullptr);
+    QTest::mouseDClick(form->List->viewport(), Qt::LeftButton, {},
+                       form->List->visualRect(second).center());
+    EXPECT_EQ(form->List->viewport()->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(Shown(), kQuestions);
 }
 
 // Tab goes from the list into the option group, on the selected button.
@@ -346,7 +373,7 @@ TEST(ShowLists, IsModalWithoutOwnerAndEscClosesIt) {
         modal = qobject_cast<Form1*>(w) && w->isModal();
         ownerless = w->parentWidget() == nullptr;
         title = w->windowTitle();
-        items = w->findChild<QListWidget*>("List")->count();
+        items = w->findChild<QListView*>("List")->model()->rowCount();
         QTest::keyClick(w, Qt::Key_Escape);
         openAfterEsc = w->isVisible();
         if (openAfterEsc)
