@@ -158,20 +158,41 @@ QStringList SortedForReading(const std::vector<std::string>& items, const QLocal
         return collator.compare(a, b) < 0;
     };
     // Most pairs differ in their first weights, which a byte comparison
-    // finds; the collator decides the rest. Equal texts keep their order.
-    std::vector<std::uint32_t> order(n);
-    for (size_t i = 0; i < n; ++i)
-        order[i] = static_cast<std::uint32_t>(i);
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        if (weighed[a] && weighed[b])
-            if (const int c = weights[a].compare(weights[b]); c != 0)
+    // finds, most often in the first eight, held as one number; the
+    // collator decides the rest. Equal texts keep their order.
+    struct Entry {
+        std::uint64_t head;  // the first eight weights, the first highest
+        std::uint32_t index;
+        bool weighed;
+    };
+    std::vector<Entry> order(n);
+    for (size_t i = 0; i < n; ++i) {
+        std::uint64_t head = 0;
+        for (size_t k = 0; k < 8; ++k)
+            head =
+                head << 8 | (k < weights[i].size() ? static_cast<unsigned char>(weights[i][k]) : 0);
+        order[i] = {head, static_cast<std::uint32_t>(i), weighed[i] != 0};
+    }
+    std::stable_sort(order.begin(), order.end(), [&](const Entry& a, const Entry& b) {
+        if (a.weighed && b.weighed) {
+            if (a.head != b.head)
+                return a.head < b.head;
+            const std::string_view restA =
+                weights[a.index].substr(std::min<size_t>(8, weights[a.index].size()));
+            const std::string_view restB =
+                weights[b.index].substr(std::min<size_t>(8, weights[b.index].size()));
+            if (const int c = restA.compare(restB); c != 0)
                 return c < 0;
-        return collated(texts[a], texts[b]);
+            // The same text again, as a grown list's questions often are.
+            if (items[a.index] == items[b.index])
+                return false;
+        }
+        return collated(texts[a.index], texts[b.index]);
     });
     QStringList sorted;
     sorted.reserve(static_cast<qsizetype>(n));
-    for (std::uint32_t i : order)
-        sorted.append(std::move(texts[i]));
+    for (const Entry& entry : order)
+        sorted.append(std::move(texts[entry.index]));
     return sorted;
 }
 
