@@ -80,6 +80,10 @@ frmMain2::frmMain2(Module1& state) : state_(state) {
         // A row is only 13 pixels high: the indicators must fit it whole.
         for (QRadioButton* b : {Yes[r], No[r]})
             toolkit::SetIndicatorSize(b, toolkit::kRowIndicatorPixels);
+        // A control that fills its own background is redrawn alone when it
+        // changes; otherwise the row behind it, and its neighbours, are too.
+        for (QWidget* w : std::initializer_list<QWidget*>{Yes[r], No[r], Label1[r]})
+            w->setAutoFillBackground(true);
 
         toolkit::OnOptionClick(Yes[r], [this, r] { Answer(r, true); });
         toolkit::OnOptionClick(No[r], [this, r] { Answer(r, false); });
