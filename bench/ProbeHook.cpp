@@ -8,8 +8,10 @@
 //   refusal  START pressed, until the first box is drawn;
 //   session  START, then each window of the board's menu opened and closed,
 //            and a wrong guess, until the teaching window is drawn.
-// The report is "ok PEAK_kB OWN_kB MICROSECONDS", and the process leaves at
-// once: tearing down is not part of what is measured.
+// The report is "ok PEAK_kB OWN_kB MICROSECONDS". Then the program ends as a
+// player's would, its windows and locks given back (the caller's clock has
+// stopped at the report): a game killed instead would leave its list's lock
+// behind, and every next start would take the path that recovers it.
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -37,8 +39,9 @@ namespace {
 constexpr int kReportFd = 3;
 
 std::chrono::steady_clock::time_point g_pressed;
+bool g_reported = false;
 
-[[noreturn]] void Report() {
+void Report() {
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
                             std::chrono::steady_clock::now() - g_pressed)
                             .count();
@@ -51,7 +54,11 @@ std::chrono::steady_clock::time_point g_pressed;
                                 static_cast<long long>(micros));
     if (::write(kReportFd, line, static_cast<size_t>(n)) != n)
         ::_exit(2);
-    ::_exit(0);
+    g_reported = true;
+    // Every event loop ends, nested ones too; an ending that hangs is cut
+    // short.
+    ::alarm(5);
+    QCoreApplication::exit(0);
 }
 
 void PressEnter(QWidget* box) {
@@ -100,22 +107,24 @@ class Player : public QObject {
 
   private:
     void Drawn(QWidget* window) {
+        if (g_reported)
+            return;
         const QString name = window->objectName();
         if (++windows_ == 1) {
             if (script_ == "shown")
-                Report();
+                return Report();
             g_pressed = std::chrono::steady_clock::now();
             Click(window, "Command1");
             return;
         }
         if (qobject_cast<QMessageBox*>(window)) {
             if (script_ == "refusal")
-                Report();
+                return Report();
             PressEnter(window);
             return;
         }
         if (script_ == "press" && (name == "frmMain2" || name == "PlainBoard"))
-            Report();
+            return Report();
         if (script_ != "session")
             return;
         if (name == "frmMain2") {
@@ -128,7 +137,7 @@ class Player : public QObject {
         } else if (name == "frmView" || name == "frmDel") {
             Close(window);
         } else if (name == "frmAdd") {
-            Report();
+            return Report();
         }
     }
 
@@ -140,6 +149,8 @@ class Player : public QObject {
     // The session's walk on the board, one menu window at a time, then a
     // wrong guess: the first question's yes is a guess, and No on it teaches.
     void Next() {
+        if (g_reported)
+            return;
         if (!board_)
             ::_exit(5);
         switch (step_++) {
