@@ -38,9 +38,11 @@ std::filesystem::path CanonicalList(const std::filesystem::path& list) {
 }
 
 QString LockPathFor(const std::filesystem::path& canonicalList) {
-    const std::filesystem::path lock =
-        canonicalList.parent_path() / ("." + canonicalList.filename().string() + ".lock");
-    return QString::fromStdString(lock.string());
+    // Appended rather than concatenated: GCC 12 warns falsely on "." + string.
+    std::string name = ".";
+    name += canonicalList.filename().string();
+    name += ".lock";
+    return QString::fromStdString((canonicalList.parent_path() / name).string());
 }
 
 ListClaim::ListClaim(const std::filesystem::path& list)
