@@ -181,7 +181,9 @@ def main():
         step(["Down"], "Is it alive?")
         step(["Escape"], "Yes: Is it alive?")
 
-        subprocess.run(["xdotool", "key", "alt+m", "x"], env=env, check=True)
+        # Exit only once the menu is open: a key sent before it opens goes to the board.
+        step(["alt+m"], "Edit the Objects")
+        subprocess.run(["xdotool", "key", "x"], env=env, check=True)
         try:
             game.wait(timeout=60)
         except subprocess.TimeoutExpired:
