@@ -24,8 +24,6 @@ namespace fs = std::filesystem;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
 
-const std::string kList = "Is it alive?\r\n*2\r\na house\r\nDoes it bark\r\na dog\r\na cat\r\n";
-
 // Every name in a folder tree with its stamp: what "touches nothing" means.
 std::map<std::string, knowledge::FileStamp> Snapshot(const fs::path& folder) {
     std::map<std::string, knowledge::FileStamp> out;
@@ -93,7 +91,7 @@ TEST_F(ListClaimTest, ASecondGameOnTheSameListRaisesTheFirstAndEndsTouchingNothi
         SCOPED_TRACE(c.name);
         fs::remove(play / "objects.lst");
         if (c.listExists)
-            WriteFile(play / "objects.lst", kList);
+            WriteFile(play / "objects.lst", testing_support::kTwoRecordList);
         ListClaim first(play / "objects.lst");
         ASSERT_EQ(first.state(), ListClaim::State::Held);
         QSignalSpy raised(&first, &ListClaim::raiseRequested);
@@ -109,7 +107,7 @@ TEST_F(ListClaimTest, ASecondGameOnTheSameListRaisesTheFirstAndEndsTouchingNothi
         // No settings, no list, no lock: nothing of the folders changed.
         EXPECT_EQ(Snapshot(root()), before);
         if (c.listExists) {
-            EXPECT_EQ(ReadFile(play / "objects.lst"), kList);
+            EXPECT_EQ(ReadFile(play / "objects.lst"), testing_support::kTwoRecordList);
         }
     }
 }
@@ -117,7 +115,7 @@ TEST_F(ListClaimTest, ASecondGameOnTheSameListRaisesTheFirstAndEndsTouchingNothi
 TEST_F(ListClaimTest, GamesOnOtherListsDoNotMeet) {
     const fs::path other = root() / "other";
     fs::create_directories(other);
-    WriteFile(other / "objects.lst", kList);
+    WriteFile(other / "objects.lst", testing_support::kTwoRecordList);
     ListClaim first(root() / "play" / "objects.lst");
     ASSERT_EQ(first.state(), ListClaim::State::Held);
     ListClaim beside(other / "objects.lst");
@@ -128,7 +126,7 @@ TEST_F(ListClaimTest, GamesOnOtherListsDoNotMeet) {
 
 TEST_F(ListClaimTest, AKilledGameLeavesALockTheNextGameTakesOver) {
     const fs::path play = root() / "play";
-    WriteFile(play / "objects.lst", kList);
+    WriteFile(play / "objects.lst", testing_support::kTwoRecordList);
     QProcess* game = StartGame(play);
     const QString lock = LockPathFor(CanonicalList(play / "objects.lst"));
     const QByteArray pid = QByteArray::number(game->processId());
@@ -150,7 +148,7 @@ TEST_F(ListClaimTest, AKilledGameLeavesALockTheNextGameTakesOver) {
 
 TEST_F(ListClaimTest, StaleTemporaryFilesGoOnlyOnceTheGameHoldsTheList) {
     const fs::path play = root() / "play";
-    WriteFile(play / "objects.lst", kList);
+    WriteFile(play / "objects.lst", testing_support::kTwoRecordList);
     const fs::path stale = play / ".objects.lst.tmp-Ab3xZ9";
     const fs::path unlike = play / ".objects.lst.tmp-notours";
     WriteFile(stale, "half a list");
@@ -165,7 +163,7 @@ TEST_F(ListClaimTest, StaleTemporaryFilesGoOnlyOnceTheGameHoldsTheList) {
     QProcess* game = StartGame(play);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !fs::exists(stale); }, 15000));
     EXPECT_TRUE(fs::exists(unlike));
-    EXPECT_EQ(ReadFile(play / "objects.lst"), kList);
+    EXPECT_EQ(ReadFile(play / "objects.lst"), testing_support::kTwoRecordList);
     EXPECT_EQ(game->state(), QProcess::Running);
 }
 

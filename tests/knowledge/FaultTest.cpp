@@ -12,12 +12,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <random>
 #include <string>
 
+#include "Lists.h"
 #include "knowledge/ListFile.h"
 #include "knowledge/SafeFile.h"
 
@@ -26,7 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kOld = "Is it alive?\r\na dog\r\na house\r\n";
+using testing_support::EntriesIn;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+const std::string& kOld = testing_support::kOneRecordList;
 
 KnowledgeBase Large(const std::string& tag) {
     KnowledgeBase kb;
@@ -39,31 +41,15 @@ KnowledgeBase Large(const std::string& tag) {
     return kb;
 }
 
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Write(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
-int Entries(const fs::path& dir) {
-    int n = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir))
-        ++n;
-    return n;
-}
-
 // What must hold after a save that could not be done.
 std::string CheckOldListKept(const SaveOutcome& out, const fs::path& dir) {
     if (out.status != SaveStatus::Failed)
         return "the save did not report its failure";
     if (out.reason.empty())
         return "the failure came without a reason";
-    if (Read(dir / kListFileName) != kOld)
+    if (ReadFile(dir / kListFileName) != kOld)
         return "the old list was changed";
-    if (Entries(dir) != 1)
+    if (EntriesIn(dir) != 1)
         return "a temporary file was left behind";
     return {};
 }
@@ -143,7 +129,7 @@ TEST(Faults, FullDiskKeepsTheOldList) {
     InPrivateMounts([](const fs::path& dir) -> std::string {
         if (auto error = MountTmpfs(dir, "size=16k"); !error.empty())
             return error;
-        Write(dir / kListFileName, kOld);
+        WriteFile(dir / kListFileName, kOld);
         return CheckOldListKept(SaveKnowledgeBase(Large("new"), dir / kListFileName), dir);
     });
 }
@@ -152,7 +138,7 @@ TEST(Faults, ReadOnlyFileSystemKeepsTheOldList) {
     InPrivateMounts([](const fs::path& dir) -> std::string {
         if (auto error = MountTmpfs(dir, "size=1m"); !error.empty())
             return error;
-        Write(dir / kListFileName, kOld);
+        WriteFile(dir / kListFileName, kOld);
         if (::mount("tmpfs", dir.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) != 0)
             return std::string("cannot remount read-only: ") + std::strerror(errno);
         return CheckOldListKept(SaveKnowledgeBase(Large("new"), dir / kListFileName), dir);
@@ -164,7 +150,7 @@ TEST(Faults, ImmutableFileKeepsTheOldList) {
         fs::temp_directory_path() / ("ponderix-immutable-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path file = dir / kListFileName;
-    Write(file, kOld);
+    WriteFile(file, kOld);
     if (std::system(("chattr +i '" + file.string() + "' 2>/dev/null").c_str()) != 0) {
         fs::remove_all(dir);
         GTEST_SKIP() << "chattr +i needs root and a file system that supports it";
@@ -185,7 +171,7 @@ TEST(Faults, KilledSavesLeaveTheOldListOrTheNewOneWhole) {
     const KnowledgeBase b = Large("B");
     const std::string bytesA = SerializeKnowledgeBase(a);
     const std::string bytesB = SerializeKnowledgeBase(b);
-    Write(file, bytesA);
+    WriteFile(file, bytesA);
 
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> delay(0, 4000);
@@ -204,13 +190,13 @@ TEST(Faults, KilledSavesLeaveTheOldListOrTheNewOneWhole) {
         ::waitpid(child, &status, 0);
 
         KnowledgeBase loaded;
-        const std::string bytes = Read(file);
+        const std::string bytes = ReadFile(file);
         ASSERT_TRUE(bytes == bytesA || bytes == bytesB) << "a cut file after kill " << i;
         ASSERT_TRUE(LoadKnowledgeBase(loaded, file).ok());
         ASSERT_TRUE(loaded == a || loaded == b);
         ++survived;
     }
-    const int stale = Entries(dir) - 1;
+    const int stale = EntriesIn(dir) - 1;
     RecordProperty("kills_survived", survived);
     RecordProperty("stale_temporary_files", stale);
 
@@ -219,7 +205,7 @@ TEST(Faults, KilledSavesLeaveTheOldListOrTheNewOneWhole) {
     KnowledgeBase loaded;
     ASSERT_TRUE(LoadKnowledgeBase(loaded, file).ok());
     EXPECT_TRUE(loaded == b);
-    EXPECT_EQ(Read(file), bytesB);
+    EXPECT_EQ(ReadFile(file), bytesB);
     fs::remove_all(dir);
 }
 

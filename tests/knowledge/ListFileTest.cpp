@@ -7,12 +7,11 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "Lists.h"
 #include "knowledge/ListFile.h"
 
 namespace knowledge {
@@ -20,36 +19,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kResetFile = "Is it alive?\r\na dog\r\na house\r\n";
-const std::string kTaughtFile =
-    "Is it alive?\r\n*2\r\na house\r\nDoes it bark\r\na dog\r\na cat\r\n";
+using testing_support::kOneRecordList;
+using testing_support::kTwoRecordList;
 
 class ListFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ =
-            fs::temp_directory_path() /
-            ("ponderix-list-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        file_ = dir_ / kListFileName;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void Write(const std::string& bytes) { testing_support::WriteFile(file_, bytes); }
+    std::string Read() { return testing_support::ReadFile(file_); }
 
-    void Write(const std::string& bytes) { std::ofstream(file_, std::ios::binary) << bytes; }
-    std::string Read() {
-        std::ifstream in(file_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    fs::path dir_;
-    fs::path file_;
+    testing_support::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
+    const fs::path file_ = dir_ / kListFileName;
 };
 
 TEST_F(ListFileTest, ResetFileLoadsAsOneRecord) {
-    ASSERT_EQ(kResetFile.size(), 30u);
-    Write(kResetFile);
+    ASSERT_EQ(kOneRecordList.size(), 30u);
+    Write(kOneRecordList);
     KnowledgeBase kb;
     ASSERT_TRUE(LoadKnowledgeBase(kb, file_).ok());
     EXPECT_EQ(kb.PositionCount, 1);
@@ -59,8 +44,8 @@ TEST_F(ListFileTest, ResetFileLoadsAsOneRecord) {
 }
 
 TEST_F(ListFileTest, TaughtFileLoadsAsTwoRecordsAndSavesBackByteForByte) {
-    ASSERT_EQ(kTaughtFile.size(), 55u);
-    Write(kTaughtFile);
+    ASSERT_EQ(kTwoRecordList.size(), 55u);
+    Write(kTwoRecordList);
     KnowledgeBase kb;
     ASSERT_TRUE(LoadKnowledgeBase(kb, file_).ok());
     EXPECT_EQ(kb.PositionCount, 2);
@@ -69,7 +54,7 @@ TEST_F(ListFileTest, TaughtFileLoadsAsTwoRecordsAndSavesBackByteForByte) {
     EXPECT_EQ(kb.NoAnswers[2], "a cat");
     fs::remove(file_);
     ASSERT_TRUE(SaveKnowledgeBase(kb, file_).saved());
-    EXPECT_EQ(Read(), kTaughtFile);
+    EXPECT_EQ(Read(), kTwoRecordList);
 }
 
 TEST_F(ListFileTest, RoundTripKeepsBlanksEmptyTextsAndUndefinedBytes) {
@@ -112,12 +97,12 @@ TEST(ParseKnowledgeBase, MalformedFilesLoadOrAreRefusedAsDecided) {
     } cases[] = {
         {"empty", "", LoadError::EmptyFile, 0, 0},
         {"blank lines only", "\r\n\r\n\r\n\r\n", LoadError::NoRecord, 1, 0},
-        {"cut after one line", kResetFile + "Q2\r\n", LoadError::CutRecord, 4, 0},
-        {"cut after two lines", kResetFile + "Q2\r\nY2\r\n", LoadError::CutRecord, 4, 0},
+        {"cut after one line", kOneRecordList + "Q2\r\n", LoadError::CutRecord, 4, 0},
+        {"cut after two lines", kOneRecordList + "Q2\r\nY2\r\n", LoadError::CutRecord, 4, 0},
         {"last line without line end", "Is it alive?\r\na dog\r\na house", LoadError::None, 0, 1},
         {"LF only", "Is it alive?\na dog\na house\n", LoadError::None, 0, 1},
         {"lone CR", "Is it alive?\ra dog\ra house\r", LoadError::None, 0, 1},
-        {"empty lines after the last record", kResetFile + "\r\n\r\n", LoadError::None, 0, 1},
+        {"empty lines after the last record", kOneRecordList + "\r\n\r\n", LoadError::None, 0, 1},
         {"3000 lines", Lines(3000), LoadError::None, 0, 1000},
         {"3001 lines", Lines(3001), LoadError::TooManyRecords, 3001, 0},
         {"3003 lines", Lines(3003), LoadError::TooManyRecords, 3001, 0},
@@ -128,7 +113,7 @@ TEST(ParseKnowledgeBase, MalformedFilesLoadOrAreRefusedAsDecided) {
          LoadError::TooManyRecords, 3001, 0},
         {"a million lines of a, not a multiple of three", Repeat("a\n", 1000001),
          LoadError::TooManyRecords, 3001, 0},
-        {"a million empty lines after a record", kResetFile + Repeat("\r\n", 1000000),
+        {"a million empty lines after a record", kOneRecordList + Repeat("\r\n", 1000000),
          LoadError::TooManyRecords, 3001, 0},
         {"a million empty lines only", Repeat("\r\n", 1000000), LoadError::NoRecord, 1, 0},
         {"one line without a line end", "Is it alive?", LoadError::CutRecord, 1, 0},
@@ -245,7 +230,7 @@ TEST_F(ListFileTest, OnlyARegularFileIsAList) {
          "a socket"},
         {"link to a regular file",
          [](const fs::path& f) {
-             std::ofstream(f.parent_path() / "real.lst", std::ios::binary) << kTaughtFile;
+             testing_support::WriteFile(f.parent_path() / "real.lst", kTwoRecordList);
              fs::create_symlink("real.lst", f);
          },
          nullptr},
@@ -260,7 +245,7 @@ TEST_F(ListFileTest, OnlyARegularFileIsAList) {
         const LoadOutcome out = LoadKnowledgeBase(kb, file_);
         if (!c.kind) {
             ASSERT_TRUE(out.ok());
-            EXPECT_EQ(SerializeKnowledgeBase(kb), kTaughtFile);
+            EXPECT_EQ(SerializeKnowledgeBase(kb), kTwoRecordList);
             continue;
         }
         EXPECT_EQ(out.error, LoadError::NotRegularFile);
@@ -273,7 +258,7 @@ TEST_F(ListFileTest, FileOverTheLimitIsRefusedUnreadWithItsSize) {
     const std::int64_t sizes[] = {kMaxListBytes + 1, std::int64_t{4} << 30};
     for (const std::int64_t size : sizes) {
         SCOPED_TRACE(size);
-        Write(kResetFile);
+        Write(kOneRecordList);
         fs::resize_file(file_, static_cast<std::uintmax_t>(size));  // sparse: nothing on disk
         KnowledgeBase kb;
         const LoadOutcome out = LoadKnowledgeBase(kb, file_);

@@ -3,9 +3,9 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "Lists.h"
 #include "knowledge/ListFile.h"
 #include "knowledge/SafeFile.h"
 #include "knowledge/StaleFiles.h"
@@ -17,17 +17,10 @@ namespace fs = std::filesystem;
 
 class StaleFilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("ponderix-stale-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    void Write(const std::string& name) { std::ofstream(dir_ / name) << "bytes"; }
+    void Write(const std::string& name) { testing_support::WriteFile(dir_ / name, "bytes"); }
 
-    fs::path dir_;
+    testing_support::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
 };
 
 // A save killed after its temporary file was written and before the rename.
@@ -37,13 +30,13 @@ int DieInsteadOfFlushing(int) {
 
 TEST_F(StaleFilesTest, WhatAKilledSaveLeftIsRemovedAndNothingElse) {
     const fs::path list = dir_ / kListFileName;
-    std::ofstream(list) << "Is it alive?\r\na dog\r\na house\r\n";
+    testing_support::WriteFile(list, testing_support::kOneRecordList);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         FileOps dying = SystemFileOps();
         dying.fsync = &DieInsteadOfFlushing;
-        SetFileOpsForTesting(&dying);
+        const testing_support::ScopedFileOps guard(dying);
         KnowledgeBase kb;
         kb.PositionCount = 1;
         (void)SaveKnowledgeBase(kb, list);

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Lists.h"
 #include "knowledge/ListFile.h"
 #include "knowledge/TextHelpers.h"
 
@@ -15,9 +14,9 @@ namespace knowledge {
 namespace {
 
 std::string StarterBytes() {
-    std::ifstream in(PONDERIX_SOURCE_DIR "/data/objects.lst", std::ios::binary);
-    EXPECT_TRUE(in) << "data/objects.lst is missing";
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes = testing_support::ReadFile(PONDERIX_SOURCE_DIR "/data/objects.lst");
+    EXPECT_FALSE(bytes.empty()) << "data/objects.lst is missing";
+    return bytes;
 }
 
 KnowledgeBase StarterList() {

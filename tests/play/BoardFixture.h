@@ -16,30 +16,9 @@
 
 namespace play {
 
-// The two-record list: "Is it alive?" yes *2 no "a house"; "Does it bark"
-// yes "a dog" no "a cat".
-inline void FillTaught(knowledge::KnowledgeBase& kb) {
-    kb.PositionCount = 2;
-    kb.Questions[1] = "Is it alive?";
-    kb.YesAnswers[1] = "*2";
-    kb.NoAnswers[1] = "a house";
-    kb.Questions[2] = "Does it bark";
-    kb.YesAnswers[2] = "a dog";
-    kb.NoAnswers[2] = "a cat";
-}
-
-// A chain: position p asks "Q p", yes leads on to p + 1, no to "object p";
-// the last yes answer is the object "the end".
-inline void FillChain(knowledge::KnowledgeBase& kb, int length) {
-    kb.PositionCount = static_cast<std::int16_t>(length);
-    for (int p = 1; p <= length; ++p) {
-        kb.Questions[p] = "Q " + std::to_string(p);
-        kb.YesAnswers[p] = p < length ? "*" + std::to_string(p + 1) : "the end";
-        kb.NoAnswers[p] = "object " + std::to_string(p);
-    }
-}
-
 using testing_support::AnyWindowOpen;
+using testing_support::FillChain;
+using testing_support::FillTwoRecords;
 
 class BoardTest : public ::testing::Test {
   protected:

@@ -10,7 +10,7 @@ namespace {
 using toolkit::Answer;
 
 TEST_F(BoardTest, WorkedExampleStepByStep) {
-    FillTaught(state.kb);
+    FillTwoRecords(state.kb);
     Open();
     const BoardState& s = state.board;
     EXPECT_EQ(Caption(1), "Is it alive?");
@@ -79,7 +79,7 @@ TEST_F(BoardTest, KeysAnswerTheCurrentRowInEitherCase) {
                  {'n', true, false},
                  {'N', true, false},
                  {'x', false, false}};
-    FillTaught(state.kb);
+    FillTwoRecords(state.kb);
     Open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -199,7 +199,7 @@ TEST_F(BoardTest, FocusGoesToTheYesAnswerOfTheRowThatAwaitsAnAnswer) {
 // between a row's Yes and No, and select only in a row already answered
 // (changing that answer); Up and Down stay put.
 TEST_F(BoardTest, SpaceAndArrowKeysOnAFocusedAnswer) {
-    FillTaught(state.kb);
+    FillTwoRecords(state.kb);
     Open();
     auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
     press(Qt::Key_Right);
@@ -244,7 +244,7 @@ TEST_F(BoardTest, EditorWithOneRecordSaysStop) {
 }
 
 TEST_F(BoardTest, ExitAndTheCloseBoxEndTheProgram) {
-    FillTaught(state.kb);
+    FillTwoRecords(state.kb);
     for (bool viaMenu : {true, false}) {
         SCOPED_TRACE(viaMenu ? "Exit" : "close box");
         Open();
@@ -282,7 +282,7 @@ TEST_F(BoardTest, ReferenceToNoPositionWarnsAndStartsANewGame) {
     for (const char* reference :
          {"*0", "*-3", "*3", "*1001", "*40000", "*99999999999", "*", "*abc"}) {
         SCOPED_TRACE(reference);
-        FillTaught(state.kb);
+        FillTwoRecords(state.kb);
         state.kb.NoAnswers[2] = reference;
         if (!board)
             Open();

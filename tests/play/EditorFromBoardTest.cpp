@@ -11,7 +11,7 @@ namespace {
 using toolkit::Answer;
 
 TEST_F(BoardTest, EditorFromF1LeavesTheRowsAndItsEditsShowInLaterSteps) {
-    FillTaught(state.kb);
+    FillTwoRecords(state.kb);
     Open();
     ClickYes(1);
     ASSERT_EQ(Caption(2), "Does it bark?");
@@ -47,7 +47,7 @@ TEST_F(BoardTest, EditorFromF1LeavesTheRowsAndItsEditsShowInLaterSteps) {
 // An accessibility action can reach the board's Exit while the editor, which
 // the board owns, is open: the board stays until the editor has closed.
 TEST_F(BoardTest, ExitWhileTheEditorIsOpenWaitsForTheEditorToClose) {
-    FillTaught(state.kb);
+    FillTwoRecords(state.kb);
     Open();
     bool stayed = false;
     QTimer::singleShot(0, [&] {

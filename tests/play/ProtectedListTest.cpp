@@ -42,7 +42,6 @@ using toolkit::Answer;
 constexpr uid_t kPlayer = 65534;  // nobody
 constexpr gid_t kPlayerGroup = 65534;
 constexpr const char* kFolderVariable = "PONDERIX_PROTECTED_LIST_FOLDER";
-const std::string kTaught = "Is it alive?\r\n*2\r\na house\r\nDoes it bark\r\na dog\r\na cat\r\n";
 
 // Plays to the guess "a dog", says it is wrong, teaches "a wolf" and checks
 // what the failed save shows. Runs as whoever may not write the list.
@@ -181,7 +180,7 @@ TEST(ProtectedList, SaveLeavesAListThePlayerMayNotWriteAndSaysWhy) {
         const fs::path folder = base / "play";
         fs::create_directory(folder);
         const fs::path list = folder / "objects.lst";
-        WriteFile(list, kTaught);
+        WriteFile(list, testing_support::kTwoRecordList);
         fs::permissions(list, c.mode);
         if (root) {
             ASSERT_EQ(::chown(folder.c_str(), kPlayer, kPlayerGroup), 0);
@@ -200,7 +199,7 @@ TEST(ProtectedList, SaveLeavesAListThePlayerMayNotWriteAndSaysWhy) {
 
         struct stat after {};
         ASSERT_EQ(::stat(list.c_str(), &after), 0);
-        EXPECT_EQ(ReadFile(list), kTaught);
+        EXPECT_EQ(ReadFile(list), testing_support::kTwoRecordList);
         EXPECT_EQ(after.st_ino, before.st_ino) << "the list was replaced";
         EXPECT_EQ(after.st_mode, before.st_mode);
         EXPECT_EQ(after.st_uid, before.st_uid);

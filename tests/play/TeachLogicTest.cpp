@@ -84,7 +84,7 @@ TEST(TeachLogic, ReferenceWordShownQuestionAndStep2Text) {
 
 class SpliceTest : public ::testing::Test {
   protected:
-    void SetUp() override { FillTaught(kb); }
+    void SetUp() override { FillTwoRecords(kb); }
     knowledge::KnowledgeBase kb;
 };
 

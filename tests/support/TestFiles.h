@@ -4,9 +4,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
+
+#include "Lists.h"
 
 namespace testing_support {
 
@@ -25,14 +24,5 @@ class TempWorkDir {
     QTemporaryDir dir_;
     QString old_;
 };
-
-inline void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-inline std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 }  // namespace testing_support

@@ -18,16 +18,7 @@
 
 namespace upkeep {
 
-// A chain: position p asks "q p", yes leads on to p + 1, no to "object p";
-// the last yes answer is the object "the end".
-inline void FillChain(knowledge::KnowledgeBase& kb, int length) {
-    kb.PositionCount = static_cast<std::int16_t>(length);
-    for (int p = 1; p <= length; ++p) {
-        kb.Questions[p] = "q " + std::to_string(p);
-        kb.YesAnswers[p] = p < length ? "*" + std::to_string(p + 1) : "the end";
-        kb.NoAnswers[p] = "object " + std::to_string(p);
-    }
-}
+using testing_support::FillChain;
 
 // The editor shown modeless, so that a test can drive it; every box is
 // answered from the script.

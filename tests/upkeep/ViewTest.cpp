@@ -30,11 +30,6 @@ using toolkit::Buttons;
 using toolkit::Icon;
 using toolkit::TwipsRect;
 
-const QString kRestart =
-    "These changes will only take effect once you restart the program.  If you add another "
-    "object before restarting the program, the original object list will stay in use.  Close "
-    "the program now and restart it.";
-
 TEST_F(ViewTest, OpensOnPositionOneAsDesigned) {
     FillChain(kb, 5);
     kb.Questions[1] = "is it ALIVE";
@@ -609,7 +604,7 @@ TEST_F(ViewTest, ClosingRewritesTheFileAndAdvisesARestart) {
     boxes.Press(Answer::Ok);
     Click(view->Command1);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, kRestart);
+    EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(testing_support::kRestartText));
     EXPECT_EQ(boxes.shown[0].title, "Ponderix");
     EXPECT_EQ(boxes.shown[0].icon, Icon::Information);
     EXPECT_EQ(boxes.shown[0].buttons, Buttons::Ok);
@@ -646,12 +641,11 @@ TEST_F(ViewTest, ASaveThatFailsSaysWhyKeepsTheEditsAndStillCloses) {
     WriteFile(temp.path() / "objects.lst", knowledge::SerializeKnowledgeBase(kb));
     knowledge::FileOps ops = knowledge::SystemFileOps();
     ops.mkstemp = FailMkstemp;
-    knowledge::SetFileOpsForTesting(&ops);
+    const testing_support::ScopedFileOps faulty(ops);
     Open();
     boxes.Type("a wolf").Press(Answer::Ok);
     Click(view->Command6);
     Click(view->Command1);
-    knowledge::SetFileOpsForTesting(nullptr);
     testing_support::DeleteClosedWindows();
     EXPECT_TRUE(view.isNull());
     ASSERT_EQ(boxes.shown.size(), 2u);
@@ -666,15 +660,14 @@ TEST_F(ViewTest, ASaveNotSureToHaveReachedTheDiskWarnsBeforeTheRestartAdvice) {
     FillChain(kb, 2);
     knowledge::FileOps ops = knowledge::SystemFileOps();
     ops.openDirectory = FailOpenDirectory;
-    knowledge::SetFileOpsForTesting(&ops);
+    const testing_support::ScopedFileOps faulty(ops);
     Open();
     boxes.Press(Answer::Ok).Press(Answer::Ok);
     Click(view->Command1);
-    knowledge::SetFileOpsForTesting(nullptr);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].icon, Icon::Warning);
     EXPECT_NE(boxes.shown[0].text.indexOf("may not have reached the disk"), -1);
-    EXPECT_EQ(boxes.shown[1].text, kRestart);
+    EXPECT_EQ(boxes.shown[1].text, QString::fromLatin1(testing_support::kRestartText));
     EXPECT_EQ(ReadFile(temp.path() / "objects.lst"), knowledge::SerializeKnowledgeBase(kb));
 }
 
