@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
+#include "Modal.h"
 #include "ScriptedBoxes.h"
 #include "TestFiles.h"
 #include "Windows.h"
@@ -46,13 +48,29 @@ using testing_support::WhenModalOpens;
 using testing_support::WriteFile;
 using toolkit::Answer;
 
-const std::string kTwoRecords =
-    "Is it alive?\r\n*2\r\na house\r\nDoes it bark\r\na dog\r\na cat\r\n";
+const std::string& kTwoRecords = testing_support::kTwoRecordList;
 
-// An access key presses its button with a short animation, as a click.
+// An access key presses its button with a short animation, as a click: done
+// once no button of the window is held down any longer.
 void AccessKey(QWidget* target, Qt::Key key) {
+    const QPointer<QWidget> window = target->window();
     QTest::keyClick(target, key, Qt::AltModifier);
-    QTest::qWait(200);
+    const bool released = QTest::qWaitFor(
+        [&window] {
+            if (!window)
+                return true;
+            for (const QAbstractButton* b : window->findChildren<QAbstractButton*>())
+                if (b->isDown())
+                    return false;
+            return true;
+        },
+        5000);
+    EXPECT_TRUE(released) << "the pressed button was never released";
+}
+
+// Waits for the menu that an access key opens.
+bool MenuOpens() {
+    return QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000);
 }
 
 QWidget* Focus(QWidget* window) {
@@ -261,7 +279,7 @@ TEST(KeyboardOnly, AWholeSession) {
         QTest::keyClick(Focus(reset), Qt::Key_Escape);
     });
     AccessKey(board, Qt::Key_M);
-    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    ASSERT_TRUE(MenuOpens());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_D);
     Flush();
     QApplication::setActiveWindow(board);
@@ -270,7 +288,7 @@ TEST(KeyboardOnly, AWholeSession) {
 
     // Exit.
     AccessKey(board, Qt::Key_M);
-    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    ASSERT_TRUE(MenuOpens());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_X);
     Flush();
     EXPECT_FALSE(AnyWindowOpen());

@@ -5,26 +5,10 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
-#include <functional>
 
 // Finding and driving the program's windows from a test.
 namespace testing_support {
-
-// Acts on a modal window or box once it is open, from inside its event loop,
-// and first makes it the active window, as a window manager would.
-inline void WhenModalOpens(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            WhenModalOpens(act);
-            return;
-        }
-        QApplication::setActiveWindow(modal);
-        act(modal);
-    });
-}
 
 // Deletes the windows that have closed (they delete themselves later).
 inline void DeleteClosedWindows() {

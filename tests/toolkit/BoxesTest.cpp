@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "Modal.h"
 #include "Typing.h"
 #include "Windows.h"
 #include "toolkit/Boxes.h"

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Modal.h"
 #include "ScriptedBoxes.h"
 #include "Typing.h"
 #include "Windows.h"

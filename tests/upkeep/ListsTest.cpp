@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "Modal.h"
 #include "ScriptedBoxes.h"
 #include "Windows.h"
 #include "knowledge/KnowledgeBase.h"
