@@ -10,8 +10,6 @@
 #include <memory>
 #include <vector>
 
-#include "knowledge/SafeFile.h"
-
 namespace knowledge {
 
 namespace {
@@ -342,7 +340,9 @@ SaveOutcome SaveKnowledgeBase(const KnowledgeBase& kb, const std::filesystem::pa
             return out;
         }
     }
-    return WriteFileAtomically(file, SerializeKnowledgeBase(kb));
+    SaveOutcome out;
+    static_cast<WriteOutcome&>(out) = WriteFileAtomically(file, SerializeKnowledgeBase(kb), "list");
+    return out;
 }
 
 }  // namespace knowledge

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "knowledge/KnowledgeBase.h"
+#include "knowledge/SafeFile.h"
 
 namespace knowledge {
 
@@ -50,23 +51,15 @@ LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& fi
 // Every line followed by CR LF, records in position order.
 std::string SerializeKnowledgeBase(const KnowledgeBase& kb);
 
-enum class SaveStatus {
-    Saved,
-    SavedNotDurable,  // replaced, but the folder could not be flushed to disk
-    Failed,           // the old file is untouched
-};
-
 enum class SaveRefusal {
     None,
     LineBreak,  // a text holds a CR or LF: the list would read back differently
 };
 
-struct SaveOutcome {
-    SaveStatus status = SaveStatus::Saved;
-    std::string reason;
-    SaveRefusal refusal = SaveRefusal::None;  // why the tables themselves were refused
-    int position = 0;                         // the record the refusal is about
-    bool saved() const { return status != SaveStatus::Failed; }
+// The file's outcome, and what the tables themselves may have been refused for.
+struct SaveOutcome : WriteOutcome {
+    SaveRefusal refusal = SaveRefusal::None;
+    int position = 0;  // the record the refusal is about
 };
 
 // Refuses, writing nothing, tables in which a text holds a line break.

@@ -60,16 +60,18 @@ std::string TemporaryPrefix(const std::filesystem::path& file) {
     return prefix;
 }
 
-SaveOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                                 std::string_view what) {
     const FileOps& ops = *g_ops;
     const std::filesystem::path target = ResolveTarget(file);
     std::filesystem::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
 
-    SaveOutcome out;
+    const std::string noun(what);
+    WriteOutcome out;
     // The rename would get round the file's own protection, which writing it
-    // in place would meet: a list the player may not write is left alone.
+    // in place would meet: a file the player may not write is left alone.
     if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT) {
         out.status = SaveStatus::Failed;
         out.reason = Reason(target.string() + " may not be changed", errno);
@@ -116,16 +118,17 @@ SaveOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_v
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
-            return fail("Writing the list failed", errno, true);
-        if (static_cast<size_t>(written) != left)
-            return fail("Writing the list was cut short: the disk may be full", 0, true);
+            return fail("Writing the " + noun + " failed", errno, true);
+        // A write that took nothing would take nothing again: the disk is full.
+        if (written == 0)
+            return fail("Writing the " + noun + " was cut short: the disk may be full", 0, true);
         data += written;
         left -= static_cast<size_t>(written);
     }
     if (ops.fsync(fd) != 0)
-        return fail("Flushing the list to disk failed", errno, true);
+        return fail("Flushing the " + noun + " to disk failed", errno, true);
     if (ops.close(fd) != 0)
-        return fail("Closing the new list failed", errno, false);
+        return fail("Closing the new " + noun + " failed", errno, false);
     if (ops.rename(temporary.c_str(), target.c_str()) != 0)
         return fail("Replacing " + target.string() + " failed", errno, false);
 
@@ -135,8 +138,8 @@ SaveOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_v
         if (dir >= 0)
             ops.close(dir);
         out.status = SaveStatus::SavedNotDurable;
-        out.reason =
-            Reason("The list was replaced, but its folder could not be flushed to disk", error);
+        out.reason = Reason(
+            "The " + noun + " was replaced, but its folder could not be flushed to disk", error);
         return out;
     }
     ops.close(dir);

@@ -6,9 +6,19 @@
 #include <string>
 #include <string_view>
 
-#include "knowledge/ListFile.h"
-
 namespace knowledge {
+
+enum class SaveStatus {
+    Saved,
+    SavedNotDurable,  // replaced, but the folder could not be flushed to disk
+    Failed,           // the old file is untouched
+};
+
+struct WriteOutcome {
+    SaveStatus status = SaveStatus::Saved;
+    std::string reason;
+    bool saved() const { return status != SaveStatus::Failed; }
+};
 
 // The system calls the safe write makes, replaceable so that tests can fail
 // each step in turn.
@@ -28,8 +38,10 @@ void SetFileOpsForTesting(const FileOps* ops);
 // Replaces the file with bytes so that it is always either the old contents or
 // the new, whole: a temporary file in the same folder, every write checked,
 // flushed, renamed over the target, and the folder flushed. A symbolic link
-// stays one: the file it points to is replaced.
-SaveOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+// stays one: the file it points to is replaced. A short write is carried on
+// from where it stopped. The reasons name the file by what, e.g. "list".
+WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                                 std::string_view what = "file");
 
 // The prefix of the temporary files, so that stale ones can be recognised.
 std::string TemporaryPrefix(const std::filesystem::path& file);

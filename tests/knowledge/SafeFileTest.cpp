@@ -5,11 +5,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "Lists.h"
 #include "knowledge/ListFile.h"
 #include "knowledge/SafeFile.h"
 
@@ -18,61 +17,46 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kOld = "Is it alive?\r\na dog\r\na house\r\n";
+using testing_support::ReadFile;
+using testing_support::ScopedFileOps;
+
+const std::string& kOld = testing_support::kOneRecordList;
 
 // The list after the first teach: two records.
 KnowledgeBase Taught() {
     KnowledgeBase kb;
-    ParseKnowledgeBase("Is it alive?\r\n*2\r\na house\r\nDoes it bark\r\na dog\r\na cat\r\n", kb);
+    testing_support::FillTwoRecords(kb);
     return kb;
 }
 
 class SafeSaveTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("ponderix-save-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        file_ = dir_ / kListFileName;
-        std::ofstream(file_, std::ios::binary) << kOld;
-    }
+    void SetUp() override { testing_support::WriteFile(file_, kOld); }
+    // Before the folder goes: a test may have made it immutable or unwritable.
     void TearDown() override {
-        SetFileOpsForTesting(nullptr);
         std::system(("chattr -i '" + dir_.string() + "' 2>/dev/null").c_str());
         fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
-    }
-    std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    int EntriesInFolder() {
-        int n = 0;
-        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_))
-            ++n;
-        return n;
     }
     void ExpectOldListKept(const SaveOutcome& out) {
         EXPECT_EQ(out.status, SaveStatus::Failed);
         EXPECT_FALSE(out.reason.empty());
-        EXPECT_EQ(Read(file_), kOld);
-        EXPECT_EQ(EntriesInFolder(), 1) << "a temporary file was left behind";
+        EXPECT_EQ(ReadFile(file_), kOld);
+        EXPECT_EQ(testing_support::EntriesIn(dir_), 1) << "a temporary file was left behind";
     }
 
-    fs::path dir_;
-    fs::path file_;
+    testing_support::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
+    const fs::path file_ = dir_ / kListFileName;
 };
 
 TEST_F(SafeSaveTest, ReplacesTheFileWholeAndKeepsItsPermissions) {
     fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const SaveOutcome out = SaveKnowledgeBase(Taught(), file_);
     EXPECT_EQ(out.status, SaveStatus::Saved) << out.reason;
-    EXPECT_EQ(Read(file_), SerializeKnowledgeBase(Taught()));
+    EXPECT_EQ(ReadFile(file_), SerializeKnowledgeBase(Taught()));
     EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(EntriesInFolder(), 1);
+    EXPECT_EQ(testing_support::EntriesIn(dir_), 1);
 }
 
 TEST_F(SafeSaveTest, SymbolicLinkStaysALinkAndItsTargetChanges) {
@@ -81,7 +65,7 @@ TEST_F(SafeSaveTest, SymbolicLinkStaysALinkAndItsTargetChanges) {
     fs::create_symlink("real.lst", file_);
     ASSERT_TRUE(SaveKnowledgeBase(Taught(), file_).saved());
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file_)));
-    EXPECT_EQ(Read(real), SerializeKnowledgeBase(Taught()));
+    EXPECT_EQ(ReadFile(real), SerializeKnowledgeBase(Taught()));
 }
 
 TEST_F(SafeSaveTest, UnwritableFolderKeepsTheOldList) {
@@ -105,8 +89,8 @@ ssize_t FailWrite(int, const void*, size_t) {
     errno = ENOSPC;
     return -1;
 }
-ssize_t ShortWrite(int fd, const void* data, size_t size) {
-    return ::write(fd, data, size > 1 ? size / 2 : size);
+ssize_t WriteNothing(int, const void*, size_t) {
+    return 0;
 }
 int FailFsync(int) {
     errno = EIO;
@@ -136,16 +120,55 @@ TEST_F(SafeSaveTest, EveryFailedStepKeepsTheOldListAndSaysWhy) {
     const Fault faults[] = {
         {"mkstemp", with([](FileOps& o) { o.mkstemp = FailMkstemp; })},
         {"write", with([](FileOps& o) { o.write = FailWrite; })},
-        {"short write", with([](FileOps& o) { o.write = ShortWrite; })},
+        {"write that takes nothing", with([](FileOps& o) { o.write = WriteNothing; })},
         {"fsync", with([](FileOps& o) { o.fsync = FailFsync; })},
         {"close", with([](FileOps& o) { o.close = FailClose; })},
         {"rename", with([](FileOps& o) { o.rename = FailRename; })},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.step);
-        SetFileOpsForTesting(&fault.ops);
+        const ScopedFileOps faulty(fault.ops);
         ExpectOldListKept(SaveKnowledgeBase(Taught(), file_));
-        SetFileOpsForTesting(nullptr);
+    }
+}
+
+// A write may take less than it was given, or be interrupted before taking
+// anything: the save carries on from where it stopped.
+ssize_t WriteHalf(int fd, const void* data, size_t size) {
+    return ::write(fd, data, size > 1 ? size / 2 : size);
+}
+ssize_t WriteOneByte(int fd, const void* data, size_t) {
+    return ::write(fd, data, 1);
+}
+ssize_t InterruptEveryOther(int fd, const void* data, size_t size) {
+    static bool interrupt = false;
+    interrupt = !interrupt;
+    if (interrupt) {
+        errno = EINTR;
+        return -1;
+    }
+    return ::write(fd, data, size > 3 ? size / 3 : size);
+}
+
+TEST_F(SafeSaveTest, ShortAndInterruptedWritesAreCarriedOnToTheWholeList) {
+    const struct {
+        const char* how;
+        ssize_t (*write)(int, const void*, size_t);
+    } cases[] = {
+        {"half at a time", WriteHalf},
+        {"one byte at a time", WriteOneByte},
+        {"interrupted every other call", InterruptEveryOther},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        testing_support::WriteFile(file_, kOld);
+        FileOps ops = SystemFileOps();
+        ops.write = c.write;
+        const ScopedFileOps partial(ops);
+        const SaveOutcome out = SaveKnowledgeBase(Taught(), file_);
+        EXPECT_EQ(out.status, SaveStatus::Saved) << out.reason;
+        EXPECT_EQ(ReadFile(file_), testing_support::kTwoRecordList);
+        EXPECT_EQ(testing_support::EntriesIn(dir_), 1);
     }
 }
 
@@ -189,11 +212,11 @@ int FailOpenDirectory(const char*) {
 TEST_F(SafeSaveTest, FolderFlushFailingLeavesTheNewListAndWarns) {
     FileOps ops = SystemFileOps();
     ops.openDirectory = FailOpenDirectory;
-    SetFileOpsForTesting(&ops);
+    const ScopedFileOps unflushed(ops);
     const SaveOutcome out = SaveKnowledgeBase(Taught(), file_);
     EXPECT_EQ(out.status, SaveStatus::SavedNotDurable);
     EXPECT_FALSE(out.reason.empty());
-    EXPECT_EQ(Read(file_), SerializeKnowledgeBase(Taught()));
+    EXPECT_EQ(ReadFile(file_), SerializeKnowledgeBase(Taught()));
 }
 
 }  // namespace
