@@ -11,6 +11,10 @@ namespace knowledge {
 
 namespace {
 
+// What a number may hold anywhere and its value ignores: blanks, tabs and
+// line feeds.
+constexpr std::string_view kIgnoredInNumbers = " \t\n";
+
 unsigned char Byte(char c) {
     return static_cast<unsigned char>(c);
 }
@@ -18,90 +22,6 @@ unsigned char Byte(char c) {
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
-
-}  // namespace
-
-char UpperChar(char c) {
-    const unsigned char b = Byte(c);
-    if (b >= 'a' && b <= 'z')
-        return static_cast<char>(b - 32);
-    switch (b) {
-        case 0x9A:
-            return static_cast<char>(0x8A);  // š Š
-        case 0x9C:
-            return static_cast<char>(0x8C);  // œ Œ
-        case 0x9E:
-            return static_cast<char>(0x8E);  // ž Ž
-        case 0xFF:
-            return static_cast<char>(0x9F);  // ÿ Ÿ
-        default:
-            break;
-    }
-    // à..þ map onto À..Þ, except ÷, whose partner × is no letter.
-    if (b >= 0xE0 && b <= 0xFE && b != 0xF7)
-        return static_cast<char>(b - 32);
-    return c;
-}
-
-char LowerChar(char c) {
-    const unsigned char b = Byte(c);
-    if (b >= 'A' && b <= 'Z')
-        return static_cast<char>(b + 32);
-    switch (b) {
-        case 0x8A:
-            return static_cast<char>(0x9A);
-        case 0x8C:
-            return static_cast<char>(0x9C);
-        case 0x8E:
-            return static_cast<char>(0x9E);
-        case 0x9F:
-            return static_cast<char>(0xFF);
-        default:
-            break;
-    }
-    if (b >= 0xC0 && b <= 0xDE && b != 0xD7)
-        return static_cast<char>(b + 32);
-    return c;
-}
-
-std::string UpperCase(const std::string& t) {
-    std::string out = t;
-    for (char& c : out)
-        c = UpperChar(c);
-    return out;
-}
-
-std::string LowerCase(const std::string& t) {
-    std::string out = t;
-    for (char& c : out)
-        c = LowerChar(c);
-    return out;
-}
-
-std::string Trim(const std::string& t) {
-    const auto first = t.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    const auto last = t.find_last_not_of(' ');
-    return t.substr(first, last - first + 1);
-}
-
-std::string SentenceCase(const std::string& t) {
-    if (t.empty())
-        return {};
-    std::string out = LowerCase(t);
-    out[0] = UpperChar(t[0]);
-    return out;
-}
-
-std::string QuestionCaption(const std::string& q) {
-    std::string out = SentenceCase(q);
-    if (q.empty() || q.back() != '?')
-        out += '?';
-    return out;
-}
-
-namespace {
 
 // The longest decimal number at the start of s (already free of ignored
 // characters), as text that std::from_chars takes; empty when there is none.
@@ -186,10 +106,6 @@ double ConvertNumber(const NumberPrefix& n) {
     return value;
 }
 
-}  // namespace
-
-namespace {
-
 // The common case, a number of a few plain digits, read without the general
 // scan: the board reads one at every step of its replay.
 bool ReadPlainDigits(std::string_view t, double& value) {
@@ -206,18 +122,14 @@ bool ReadPlainDigits(std::string_view t, double& value) {
 }
 
 // Most answers are objects: their first character that counts already
-// shows that no number follows. (The scan skips blanks, tabs and line feeds.)
+// shows that no number follows.
 bool CannotStartNumber(std::string_view t) {
-    const size_t first = t.find_first_not_of(" \t\n");
+    const size_t first = t.find_first_not_of(kIgnoredInNumbers);
     if (first == std::string_view::npos)
         return true;
     const char c = t[first];
     return !IsDigit(c) && c != '+' && c != '-' && c != '.';
 }
-
-}  // namespace
-
-namespace {
 
 double NumberValueOf(std::string_view t) {
     if (double plain = 0; ReadPlainDigits(t, plain))
@@ -227,7 +139,7 @@ double NumberValueOf(std::string_view t) {
     std::string s;
     s.reserve(t.size());
     for (char c : t)
-        if (c != ' ' && c != '\t' && c != '\n')
+        if (kIgnoredInNumbers.find(c) == std::string_view::npos)
             s += c;
     const NumberPrefix n = ScanNumber(s);
     if (n.text.empty())
@@ -236,6 +148,86 @@ double NumberValueOf(std::string_view t) {
 }
 
 }  // namespace
+
+char UpperChar(char c) {
+    const unsigned char b = Byte(c);
+    if (b >= 'a' && b <= 'z')
+        return static_cast<char>(b - 32);
+    switch (b) {
+        case 0x9A:
+            return static_cast<char>(0x8A);  // š Š
+        case 0x9C:
+            return static_cast<char>(0x8C);  // œ Œ
+        case 0x9E:
+            return static_cast<char>(0x8E);  // ž Ž
+        case 0xFF:
+            return static_cast<char>(0x9F);  // ÿ Ÿ
+        default:
+            break;
+    }
+    // à..þ map onto À..Þ, except ÷, whose partner × is no letter.
+    if (b >= 0xE0 && b <= 0xFE && b != 0xF7)
+        return static_cast<char>(b - 32);
+    return c;
+}
+
+char LowerChar(char c) {
+    const unsigned char b = Byte(c);
+    if (b >= 'A' && b <= 'Z')
+        return static_cast<char>(b + 32);
+    switch (b) {
+        case 0x8A:
+            return static_cast<char>(0x9A);
+        case 0x8C:
+            return static_cast<char>(0x9C);
+        case 0x8E:
+            return static_cast<char>(0x9E);
+        case 0x9F:
+            return static_cast<char>(0xFF);
+        default:
+            break;
+    }
+    if (b >= 0xC0 && b <= 0xDE && b != 0xD7)
+        return static_cast<char>(b + 32);
+    return c;
+}
+
+std::string UpperCase(const std::string& t) {
+    std::string out = t;
+    for (char& c : out)
+        c = UpperChar(c);
+    return out;
+}
+
+std::string LowerCase(const std::string& t) {
+    std::string out = t;
+    for (char& c : out)
+        c = LowerChar(c);
+    return out;
+}
+
+std::string Trim(const std::string& t) {
+    const auto first = t.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    const auto last = t.find_last_not_of(' ');
+    return t.substr(first, last - first + 1);
+}
+
+std::string SentenceCase(const std::string& t) {
+    if (t.empty())
+        return {};
+    std::string out = LowerCase(t);
+    out[0] = UpperChar(t[0]);
+    return out;
+}
+
+std::string QuestionCaption(const std::string& q) {
+    std::string out = SentenceCase(q);
+    if (q.empty() || q.back() != '?')
+        out += '?';
+    return out;
+}
 
 double NumberValue(const std::string& t) {
     return NumberValueOf(t);
