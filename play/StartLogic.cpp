@@ -1,5 +1,6 @@
 #include "play/StartLogic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,17 +9,13 @@
 namespace play {
 
 RunCount NextRunCount(const std::string& stored) {
-    double next = std::nearbyint(knowledge::NumberValue(stored) + 1);
-    // Only a value written into the store from outside can leave 16 bits.
-    if (next > std::numeric_limits<std::int16_t>::max())
-        next = 32000;
-    if (next < std::numeric_limits<std::int16_t>::min())
-        next = std::numeric_limits<std::int16_t>::min();
+    // Only a value written into the store from outside can leave the range.
+    const double next =
+        std::clamp(std::nearbyint(knowledge::NumberValue(stored) + 1),
+                   double{std::numeric_limits<std::int16_t>::min()}, double{kMaxRunCount});
     RunCount out;
     out.value = static_cast<std::int16_t>(next);
     out.welcome = out.value == 1;
-    if (out.value > 32000)
-        out.value = 32000;
     return out;
 }
 

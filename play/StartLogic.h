@@ -19,8 +19,11 @@ inline constexpr const char* kThinkText =
     "Think of an object.\r\nThen answer the questions that follow.";
 inline constexpr const char* kStartCaption = "Ponderix, the Ponderix team, 2026";
 
+// The most runs counted: a count that reached it stays there.
+inline constexpr std::int16_t kMaxRunCount = 32000;
+
 struct RunCount {
-    std::int16_t value = 0;  // what is stored, at most 32000
+    std::int16_t value = 0;  // what is stored, at most kMaxRunCount
     bool welcome = false;    // the very first run
 };
 

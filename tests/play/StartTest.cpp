@@ -27,8 +27,6 @@ using testing_support::ReadFile;
 using testing_support::WriteFile;
 using toolkit::Answer;
 
-const std::string kResetFile = "Is it alive?\r\na dog\r\na house\r\n";
-
 class StartTest : public ::testing::Test {
   protected:
     void TearDown() override { testing_support::CloseAllWindows(); }
@@ -50,6 +48,8 @@ class StartTest : public ::testing::Test {
     Module1 state;
 };
 
+// What the count makes of any stored text is NextRunCount's table; here, that
+// the window reads the store, writes the count back and greets by it.
 TEST_F(StartTest, RunCounterIsCountedStoredAndGreetsOnlyTheFirstRun) {
     const struct {
         std::optional<QString> stored;
@@ -57,21 +57,12 @@ TEST_F(StartTest, RunCounterIsCountedStoredAndGreetsOnlyTheFirstRun) {
         bool welcome;
     } cases[] = {
         {std::nullopt, " 1", true},
-        {"0", " 1", true},
-        {"abc", " 1", true},
-        {" 31999", " 32000", false},
-        {" 32000", " 32000", false},
-        {"-5", "-4", false},
-        {" 99999", " 32000", false},
-        {" 1e9", " 32000", false},
         {"-99999", "-32768", false},
-        {" 32767", " 32000", false},
-        {"", " 1", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored.value_or("<missing>").toStdString());
         testing_support::TempWorkDir fresh;
-        WriteFile(fresh.path() / "objects.lst", kResetFile);
+        WriteFile(fresh.path() / "objects.lst", testing_support::kOneRecordList);
         if (c.stored)
             toolkit::SaveSetting("Ponderix", "Settings", "Data", *c.stored);
         boxes.shown.clear();
@@ -85,7 +76,7 @@ TEST_F(StartTest, RunCounterIsCountedStoredAndGreetsOnlyTheFirstRun) {
 }
 
 TEST_F(StartTest, FirstRunGreetsThenTellsTheBoardWhatToDoThenOpensIt) {
-    WriteFile(temp.path() / "objects.lst", kResetFile);
+    WriteFile(temp.path() / "objects.lst", testing_support::kOneRecordList);
     PressStart(2);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].text,
@@ -124,7 +115,7 @@ TEST_F(StartTest, RefusedListSaysWhatIsWrongAndWhereThenEndsLeavingItAlone) {
     } cases[] = {
         {"", "the file is empty"},
         {"\r\n", "line 1"},
-        {kResetFile + "Q\r\nY\r\n", "line 4"},
+        {testing_support::kOneRecordList + "Q\r\nY\r\n", "line 4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
@@ -163,7 +154,7 @@ TEST_F(StartTest, StartWindowAsDesigned) {
 // themselves: the board's menus read in the forms' family.
 TEST_F(StartTest, TheMenusReadInTheFormsFamily) {
     const QFont desktop = QApplication::font();
-    WriteFile(temp.path() / "objects.lst", kResetFile);
+    WriteFile(temp.path() / "objects.lst", testing_support::kOneRecordList);
     toolkit::SaveSetting("Ponderix", "Settings", "Data", " 3");
     boxes.Press(Answer::Ok);  // "Think of an object."
     frmStart* start = app::ShowStartWindow(state);
