@@ -62,7 +62,8 @@ inline constexpr const char* kTeachNotSavedConsequence =
 // the new record's answers lead to the object and to the guessed one, the
 // object on the side the player answered. False, with nothing changed, when
 // the tables have no room.
-bool Splice(knowledge::KnowledgeBase& kb, std::int16_t currentPosition, std::int16_t lastBranch,
-            bool answeredYes, const std::string& question, const std::string& object);
+[[nodiscard]] bool Splice(knowledge::KnowledgeBase& kb, std::int16_t currentPosition,
+                          std::int16_t lastBranch, bool answeredYes, const std::string& question,
+                          const std::string& object);
 
 }  // namespace play

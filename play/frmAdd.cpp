@@ -138,9 +138,13 @@ void frmAdd::Text2_LostFocus() {
 }
 
 void frmAdd::Command1_Click() {
-    if (TablesFull(state_.kb)) {
+    auto refuseFull = [this] {
         toolkit::MsgBox(this, FromBytes(TablesFullText()), Icon::Information, Buttons::Ok,
                         QString::fromLatin1(upkeep::kProgramTitle));
+    };
+    // Asked first, so that a full list is told before any question.
+    if (TablesFull(state_.kb)) {
+        refuseFull();
         return;
     }
     if (ObjectRefused(ToBytes(Text1->text()))) {
@@ -163,8 +167,11 @@ void frmAdd::Command1_Click() {
         return;
 
     BoardState& board = state_.board;
-    Splice(state_.kb, board.CurrentPosition, board.LastBranch, answer == Answer::Yes, question,
-           object);
+    if (!Splice(state_.kb, board.CurrentPosition, board.LastBranch, answer == Answer::Yes, question,
+                object)) {
+        refuseFull();
+        return;
+    }
 
     // A list that cannot be saved still holds what was taught: the game goes on.
     // Kept: the player chose to leave a file another program changed as it is.
