@@ -73,9 +73,13 @@ const char* const kChangeEntryStart =
 
 class TeachTest : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Restart()); }
+    // The twelve records on disk and in a fresh state, as START leaves them:
+    // each case of a table starts from here.
+    void Restart() {
+        std::filesystem::remove_all(list);
         WriteFile(list, Lines(records));
-        // As START reads the list.
+        state = Module1{};
         state.listSeen = knowledge::StampOf(list);
         ASSERT_TRUE(knowledge::LoadKnowledgeBase(state.kb).ok());
     }
@@ -400,7 +404,7 @@ TEST_F(TeachTest, QuestionOfDoubleOrLoneQuestionMark) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        SetUp();
+        ASSERT_NO_FATAL_FAILURE(Restart());
         ASSERT_NO_FATAL_FAILURE(OpenAfterGuess(2, -1, "object 2"));
         Type("a cat");
         Key(Qt::Key_Tab);
@@ -457,7 +461,7 @@ TEST_F(TeachTest, AddRefusesWithFullTablesOrAnObjectThatIsAReference) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        ASSERT_NO_FATAL_FAILURE(Restart());
         if (c.full)
             state.kb.PositionCount = knowledge::kMaxPositions;
         const knowledge::KnowledgeBase before = state.kb;
@@ -510,7 +514,8 @@ TEST_F(TeachTest, AListThatCannotBeSavedIsReportedAndTheGameGoesOn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        std::optional<testing_support::ScopedFileOps> faulty;
         if (c.folderInTheWay) {
             std::filesystem::remove(list);
             std::filesystem::create_directory(list);
@@ -518,7 +523,7 @@ TEST_F(TeachTest, AListThatCannotBeSavedIsReportedAndTheGameGoesOn) {
             // Under test is the failed replace, not the question a changed file asks.
             state.listSeen.reset();
         } else {
-            knowledge::SetFileOpsForTesting(&unflushed);
+            faulty.emplace(unflushed);
         }
         ASSERT_NO_FATAL_FAILURE(OpenAfterGuess(7, 1, "a dog"));
         Type("a cat");
@@ -527,7 +532,7 @@ TEST_F(TeachTest, AListThatCannotBeSavedIsReportedAndTheGameGoesOn) {
         boxes.shown.clear();
         boxes.Press(Answer::Yes).Press(Answer::Ok);
         Click(dialog->Command1);
-        knowledge::SetFileOpsForTesting(nullptr);
+        faulty.reset();
         ASSERT_EQ(boxes.shown.size(), 2u);
         const ShownBox& box = boxes.shown[1];
         EXPECT_EQ(box.icon, c.icon);
