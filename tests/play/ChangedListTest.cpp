@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "Modal.h"
 #include "ScriptedBoxes.h"
 #include "TestFiles.h"
 #include "Windows.h"
@@ -41,11 +43,9 @@ using testing_support::WhenModalOpens;
 using testing_support::WriteFile;
 using toolkit::Answer;
 
-const std::string kTwoRecords =
-    "Is it alive?\r\n*2\r\na house\r\nDoes it bark\r\na dog\r\na cat\r\n";
+const std::string& kTwoRecords = testing_support::kTwoRecordList;
 // What another program made of the list while the game ran.
 const std::string kOtherProgram = kTwoRecords + "Does it fly\r\na bird\r\na fish\r\n";
-const std::string kResetList = "Is it alive?\r\na dog\r\na house\r\n";
 
 // Message boxes from the script; input boxes are Qt's own, so that what is
 // pasted into them meets their rules.
@@ -63,20 +63,6 @@ void Paste(QWidget* box, const char* text) {
     box->setFocus();
     QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-}
-
-// Acts once a modal window of kind W is open (another may be open below it).
-template <typename W>
-void WhenOpens(std::function<void(W*)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-        if (!w) {
-            WhenOpens<W>(act);
-            return;
-        }
-        QApplication::setActiveWindow(w);
-        act(w);
-    });
 }
 
 class ChangedListTest : public ::testing::Test {
@@ -117,13 +103,13 @@ class ChangedListTest : public ::testing::Test {
         Flush();
     }
     void CloseEditor() {
-        WhenOpens<upkeep::frmView>(
+        WhenModalOpens<upkeep::frmView>(
             [](upkeep::frmView* view) { QTest::mouseClick(view->Command1, Qt::LeftButton); });
         board->mnuEdit->trigger();
         Flush();
     }
     void Reset() {
-        WhenOpens<upkeep::frmDel>([](upkeep::frmDel* reset) {
+        WhenModalOpens<upkeep::frmDel>([](upkeep::frmDel* reset) {
             reset->Text4->selectAll();
             QTest::keyClicks(reset->Text4, "I am sure");
             QTest::mouseClick(reset->Command1, Qt::LeftButton);
@@ -143,6 +129,21 @@ class ChangedListTest : public ::testing::Test {
 
 bool IsChangedBox(const ShownBox& box) {
     return box.text == QString::fromLatin1(upkeep::kChangedOnDiskText);
+}
+
+// The reset writes the file only: the game in progress goes on with its
+// tables, and the board asks on from them.
+TEST_F(ChangedListTest, TheResetLeavesTheGameInProgressOnItsTables) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const knowledge::KnowledgeBase before = state.kb;
+    boxes.Press(Answer::Ok);  // the restart advice
+    Reset();
+    EXPECT_TRUE(boxes.Exhausted());
+    EXPECT_EQ(ReadFile(List()), testing_support::kOneRecordList);
+    EXPECT_EQ(state.kb, before);
+    ASSERT_TRUE(testing_support::Activate(board));
+    testing_support::ClickNearLeft(board->Yes[1]);
+    EXPECT_EQ(board->Label1[2]->text(), "Does it bark?");
 }
 
 TEST_F(ChangedListTest, EverySaveAsksBeforeReplacingAListAnotherProgramChanged) {
@@ -201,7 +202,7 @@ TEST_F(ChangedListTest, EverySaveAsksBeforeReplacingAListAnotherProgramChanged) 
                     boxes.Press(Answer::Ok);
                 Reset();
                 EXPECT_EQ(OpenWindow<upkeep::frmDel>(), nullptr);
-                replacedBy = kResetList;
+                replacedBy = testing_support::kOneRecordList;
                 break;
         }
         EXPECT_TRUE(boxes.Exhausted());
@@ -248,8 +249,8 @@ TEST_F(ChangedListTest, APastedLineBreakIsOneBlankInEveryBoxThatReachesTheList) 
     ASSERT_NE(board, nullptr);
 
     // The editor's edit box, an input box.
-    WhenOpens<upkeep::frmView>([&](upkeep::frmView* view) {
-        WhenOpens<QInputDialog>([](QInputDialog* edit) {
+    WhenModalOpens<upkeep::frmView>([&](upkeep::frmView* view) {
+        WhenModalOpens<QInputDialog>([](QInputDialog* edit) {
             auto* line = edit->findChild<QLineEdit*>();
             line->selectAll();
             Paste(line, "Is it\r\nalive\rat all");
@@ -267,7 +268,7 @@ TEST_F(ChangedListTest, APastedLineBreakIsOneBlankInEveryBoxThatReachesTheList) 
     EXPECT_EQ(reread, state.kb);
 
     // The reset dialog's three boxes.
-    WhenOpens<upkeep::frmDel>([](upkeep::frmDel* reset) {
+    WhenModalOpens<upkeep::frmDel>([](upkeep::frmDel* reset) {
         const char* pasted[] = {"Is it\nbig", "an\r\nelephant", "a\rmouse"};
         toolkit::TextBox* texts[] = {reset->Text1, reset->Text2, reset->Text3};
         for (int i = 0; i < 3; ++i) {

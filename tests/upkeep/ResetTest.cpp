@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "Modal.h"
 #include "ScriptedBoxes.h"
 #include "TestFiles.h"
 #include "Typing.h"
@@ -29,16 +30,9 @@ using testing_support::ReadFile;
 using testing_support::WriteFile;
 using toolkit::Answer;
 
-const std::string kOldList = "Is it alive?\r\n*2\r\na house\r\nDoes it bark\r\na dog\r\na cat\r\n";
-const std::string kDefaultList = "Is it alive?\r\na dog\r\na house\r\n";
-const QString kRestart =
-    "These changes will only take effect once you restart the program.  If you add another "
-    "object before restarting the program, the original object list will stay in use.  Close "
-    "the program now and restart it.";
-
 class ResetTest : public ::testing::Test {
   protected:
-    void SetUp() override { WriteFile("objects.lst", kOldList); }
+    void SetUp() override { WriteFile("objects.lst", testing_support::kTwoRecordList); }
     void TearDown() override {
         if (dialog)
             dialog->close();
@@ -164,16 +158,16 @@ TEST_F(ResetTest, OkWritesTheOneRecordListAndSaysWhenItTakesEffect) {
         QString question, yes, no;
         std::string written;
     } cases[] = {
-        {false, {}, {}, {}, kDefaultList},
+        {false, {}, {}, {}, testing_support::kOneRecordList},
         {true, "  DOES IT FLY  ", " A Big BIRD  ", QString::fromUtf8("  ÉCLAIR "),
          "Does it fly\r\na big bird\r\n\xE9"
          "clair\r\n"},
         {true, "", "", "*2", "\r\n\r\n*2\r\n"},
     };
-    ASSERT_EQ(kDefaultList.size(), 30u);
+    ASSERT_EQ(testing_support::kOneRecordList.size(), 30u);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
-        WriteFile("objects.lst", kOldList);
+        WriteFile("objects.lst", testing_support::kTwoRecordList);
         boxes.shown.clear();
         Open();
         if (c.retype) {
@@ -186,7 +180,7 @@ TEST_F(ResetTest, OkWritesTheOneRecordListAndSaysWhenItTakesEffect) {
         PressOk();
         EXPECT_EQ(ReadFile("objects.lst"), c.written);
         ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].text, kRestart);
+        EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(testing_support::kRestartText));
         EXPECT_EQ(boxes.shown[0].title, "Ponderix");
         EXPECT_EQ(boxes.shown[0].icon, toolkit::Icon::Information);
         EXPECT_EQ(boxes.shown[0].buttons, toolkit::Buttons::Ok);
@@ -220,7 +214,7 @@ TEST_F(ResetTest, EnterEscAndTheCloseBoxCloseWithoutWriting) {
             dialog->findChild<QWidget*>(QString::fromStdString(name.substr(9)))->setFocus();
         c.act(dialog);
         EXPECT_TRUE(Closed());
-        EXPECT_EQ(ReadFile("objects.lst"), kOldList);
+        EXPECT_EQ(ReadFile("objects.lst"), testing_support::kTwoRecordList);
     }
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -231,7 +225,7 @@ TEST_F(ResetTest, EnterPressesOkWhenOkHasTheFocus) {
     dialog->Command1->setFocus();
     boxes.Press(Answer::Ok);
     QTest::keyClick(dialog->Command1, Qt::Key_Return);
-    EXPECT_EQ(ReadFile("objects.lst"), kDefaultList);
+    EXPECT_EQ(ReadFile("objects.lst"), testing_support::kOneRecordList);
     EXPECT_TRUE(Closed());
 }
 
@@ -265,30 +259,29 @@ TEST_F(ResetTest, AListThatMayNotHaveReachedTheDiskIsWarnedAboutThenTakenAsWritt
         errno = EIO;
         return -1;
     };
-    knowledge::SetFileOpsForTesting(&ops);
+    const testing_support::ScopedFileOps faulty(ops);
     Open();
     Retype(dialog->Text4, "I am sure");
     boxes.Press(Answer::Ok).Press(Answer::Ok);
     PressOk();
-    knowledge::SetFileOpsForTesting(nullptr);
-    EXPECT_EQ(ReadFile("objects.lst"), kDefaultList);
+    EXPECT_EQ(ReadFile("objects.lst"), testing_support::kOneRecordList);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_TRUE(boxes.shown[0].text.startsWith(
         "The list was saved, but it may not have reached the disk.\r\n"));
     EXPECT_EQ(boxes.shown[0].icon, toolkit::Icon::Warning);
-    EXPECT_EQ(boxes.shown[1].text, kRestart);
+    EXPECT_EQ(boxes.shown[1].text, QString::fromLatin1(testing_support::kRestartText));
     EXPECT_TRUE(Closed());
 }
 
 TEST_F(ResetTest, TheNewListWaitsForTheNextStartUnlessASaveWritesTheOldOneBack) {
+    // The tables of the game in progress, as the board's run holds them:
+    // that the reset leaves them alone is the board's test.
     knowledge::KnowledgeBase kb;
     ASSERT_TRUE(knowledge::LoadKnowledgeBase(kb).ok());
-    const knowledge::KnowledgeBase before = kb;
     Open();
     Retype(dialog->Text4, "I am sure");
     boxes.Press(Answer::Ok);
     PressOk();
-    EXPECT_EQ(kb, before);  // the tables in memory are not the dialog's
 
     // A fresh start reads the single question.
     knowledge::KnowledgeBase next;
@@ -300,12 +293,12 @@ TEST_F(ResetTest, TheNewListWaitsForTheNextStartUnlessASaveWritesTheOldOneBack) 
 
     // A save in the same run, as after teaching, writes the old tables back.
     ASSERT_TRUE(knowledge::SaveKnowledgeBase(kb).saved());
-    EXPECT_EQ(ReadFile("objects.lst"), kOldList);
+    EXPECT_EQ(ReadFile("objects.lst"), testing_support::kTwoRecordList);
 }
 
 TEST(ShowReset, IsModalOwnedByTheBoardAndGoneOnceClosed) {
     testing_support::TempWorkDir temp;
-    WriteFile("objects.lst", kOldList);
+    WriteFile("objects.lst", testing_support::kTwoRecordList);
     QWidget owner;
     owner.show();
     QPointer<QWidget> seen;
@@ -322,7 +315,7 @@ TEST(ShowReset, IsModalOwnedByTheBoardAndGoneOnceClosed) {
     EXPECT_TRUE(modal);
     EXPECT_EQ(parent, &owner);
     EXPECT_TRUE(seen.isNull());
-    EXPECT_EQ(ReadFile("objects.lst"), kOldList);
+    EXPECT_EQ(ReadFile("objects.lst"), testing_support::kTwoRecordList);
 }
 
 }  // namespace
