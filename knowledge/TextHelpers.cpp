@@ -267,6 +267,11 @@ std::int16_t ReferencedPosition(const std::string& answer) {
     return RoundToInt16(ReferencedNumber(answer));
 }
 
+std::int16_t ReferencedRecord(const KnowledgeBase& kb, const std::string& answer) {
+    const std::int16_t position = ReferencedPosition(answer);
+    return HoldsPosition(kb, position) ? position : std::int16_t{0};
+}
+
 std::string SignedNumberText(long long n) {
     const unsigned long long magnitude =
         n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);

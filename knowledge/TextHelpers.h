@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "knowledge/KnowledgeBase.h"
+
 // Text helpers over Windows-1252 bytes, shared by every window.
 namespace knowledge {
 
@@ -34,6 +36,10 @@ std::int16_t RoundToInt16(double v);
 // rounded; 0 for an answer of one character or none.
 double ReferencedNumber(const std::string& answer);
 std::int16_t ReferencedPosition(const std::string& answer);
+// The record a reference answer leads to, or 0 when the list holds none
+// there: a number out of range (saturated first, so none wraps into range),
+// or no number at all.
+std::int16_t ReferencedRecord(const KnowledgeBase& kb, const std::string& answer);
 std::string MakeReference(std::int16_t position);
 
 std::string SignedNumberText(long long n);

@@ -47,10 +47,10 @@ AnswerOutcome ShowNextQuestion(BoardView& view, BoardState& state, const Knowled
         current.caption = GuessCaption(state.CurrentAnswer);
         return {};
     }
-    const int next = knowledge::ReferencedPosition(state.CurrentAnswer);
-    if (!knowledge::HoldsPosition(kb, next))
+    const std::int16_t next = knowledge::ReferencedRecord(kb, state.CurrentAnswer);
+    if (next == 0)
         return {Outcome::BadReference, state.CurrentAnswer};
-    state.CurrentPosition = static_cast<std::int16_t>(next);
+    state.CurrentPosition = next;
     current.caption = knowledge::QuestionCaption(kb.Questions[next]);
     return {};
 }
@@ -79,10 +79,10 @@ AnswerOutcome AnswerRow(BoardView& view, BoardState& state, const KnowledgeBase&
     for (int m = 1; m <= n - 1; ++m) {
         const std::string& answer = state.AnsweredYes[m] ? kb.YesAnswers[state.CurrentPosition]
                                                          : kb.NoAnswers[state.CurrentPosition];
-        const int next = knowledge::ReferencedPosition(answer);
-        if (!knowledge::HoldsPosition(kb, next))
+        const std::int16_t next = knowledge::ReferencedRecord(kb, answer);
+        if (next == 0)
             return {Outcome::BadReference, answer};
-        state.CurrentPosition = static_cast<std::int16_t>(next);
+        state.CurrentPosition = next;
     }
     if (yes) {
         state.CurrentAnswer = kb.YesAnswers[state.CurrentPosition];

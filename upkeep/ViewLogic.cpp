@@ -87,9 +87,8 @@ RecordView ViewOfPosition(const KnowledgeBase& kb, std::int16_t p, std::int16_t&
 }
 
 GoToTarget GoToTargetOf(const KnowledgeBase& kb, const std::string& reference) {
-    // Saturated to 16 bits, so a huge number cannot wrap into a valid position.
-    const std::int16_t position = knowledge::ReferencedPosition(reference);
-    if (!knowledge::HoldsPosition(kb, position))
+    const std::int16_t position = knowledge::ReferencedRecord(kb, reference);
+    if (position == 0)
         return {};
     return {true, position};
 }

@@ -104,6 +104,31 @@ TEST(ReferencedPosition, RoundsToEvenAndSaturates) {
         EXPECT_EQ(ReferencedPosition(c.in), c.out) << c.in;
 }
 
+// The one check of a reference that the board, the start-up's first game and
+// the editor make: a record of the list, or none (0).
+TEST(ReferencedRecord, LeadsOnlyToARecordOfTheList) {
+    KnowledgeBase five;
+    five.PositionCount = 5;
+    KnowledgeBase full;
+    full.PositionCount = kMaxPositions;
+    const struct {
+        const KnowledgeBase& kb;
+        std::string reference;
+        int record;
+    } cases[] = {
+        {five, "*1", 1},      {five, "*5", 5},           {five, "* 3", 3},      {five, "*2.6", 3},
+        {five, "*0", 0},      {five, "*-3", 0},          {five, "*6", 0},       {five, "*1001", 0},
+        {five, "*40000", 0},  {five, "*99999999999", 0}, {five, "*", 0},        {five, "*abc", 0},
+        {five, "* 1 2", 0},  // blanks are ignored: 12
+        {five, "*0.4", 0},    {five, "*1e9", 0},         {full, "*1000", 1000}, {full, "*1001", 0},
+        {full, "*-99999", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reference + " of " + std::to_string(c.kb.PositionCount));
+        EXPECT_EQ(ReferencedRecord(c.kb, c.reference), c.record);
+    }
+}
+
 TEST(MakeReference, DigitsWithoutBlank) {
     EXPECT_EQ(MakeReference(450), "*450");
     EXPECT_EQ(MakeReference(1000), "*1000");

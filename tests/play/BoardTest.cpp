@@ -278,9 +278,10 @@ TEST_F(BoardTest, AGameStopsAtTwoHundredQuestions) {
     EXPECT_EQ(Caption(1), "One?");
 }
 
+// Which references lead nowhere is ReferencedRecord's table; here, a number
+// past the list and no number at all.
 TEST_F(BoardTest, ReferenceToNoPositionWarnsAndStartsANewGame) {
-    for (const char* reference :
-         {"*0", "*-3", "*3", "*1001", "*40000", "*99999999999", "*", "*abc"}) {
+    for (const char* reference : {"*3", "*abc"}) {
         SCOPED_TRACE(reference);
         FillTwoRecords(state.kb);
         state.kb.NoAnswers[2] = reference;

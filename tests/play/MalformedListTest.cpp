@@ -63,6 +63,9 @@ frmMain2* PressStart(Module1& state, testing_support::ScriptedBoxes& boxes) {
 
 enum class Expect { Refused, Plays, BadReference, QuestionLimit };
 
+// What each malformed file parses to is ParseKnowledgeBase's table, and which
+// references lead nowhere is ReferencedRecord's; here, a row of each kind
+// through the real start-up and its first game.
 TEST(MalformedList, EachLoadsAndPlaysOrIsRefusedWithItsLine) {
     const struct {
         const char* name;
@@ -70,25 +73,13 @@ TEST(MalformedList, EachLoadsAndPlaysOrIsRefusedWithItsLine) {
         Expect expect;
         const char* says;  // for a refusal: the line it names
     } cases[] = {
-        {"empty", "", Expect::Refused, "the file is empty"},
-        {"blank lines only", "\r\n\r\n\r\n", Expect::Refused, "line 1"},
-        {"cut after one line", OneRecord("a dog") + "Q\r\n", Expect::Refused, "line 4"},
         {"cut after two lines", OneRecord("a dog") + "Q\r\nY\r\n", Expect::Refused, "line 4"},
-        {"3000 lines", Lines(3000), Expect::Plays, nullptr},
         {"3003 lines", Lines(3003), Expect::Refused, "line 3001"},
-        {"a line of 1 MB", std::string(1 << 20, 'q') + "\r\na\r\nb\r\n", Expect::Plays, nullptr},
         {"NUL bytes", std::string("Is it\0 alive?\r\na dog\r\na house\r\n", 31), Expect::Plays,
          nullptr},
-        {"CR without LF", "Is it alive?\ra dog\ra house\r", Expect::Plays, nullptr},
         {"LF only", "Is it alive?\na dog\na house\n", Expect::Plays, nullptr},
-        {"*0", OneRecord("*0"), Expect::BadReference, nullptr},
-        {"*-3", OneRecord("*-3"), Expect::BadReference, nullptr},
         {"*1001", OneRecord("*1001"), Expect::BadReference, nullptr},
-        {"*40000", OneRecord("*40000"), Expect::BadReference, nullptr},
-        {"*99999999999", OneRecord("*99999999999"), Expect::BadReference, nullptr},
-        {"* alone", OneRecord("*"), Expect::BadReference, nullptr},
         {"*abc", OneRecord("*abc"), Expect::BadReference, nullptr},
-        {"* 1 2", OneRecord("* 1 2"), Expect::BadReference, nullptr},
         {"a reference to itself", OneRecord("*1"), Expect::QuestionLimit, nullptr},
         {"a cycle of two records", "One\r\n*2\r\nx\r\nTwo\r\n*1\r\ny\r\n", Expect::QuestionLimit,
          nullptr},

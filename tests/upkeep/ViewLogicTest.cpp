@@ -27,6 +27,15 @@ TEST(ViewLogic, AnswerCaptionsShowObjectsInSentenceCaseAndReferencesUnrounded) {
         EXPECT_EQ(AnswerCaption(c.answer), c.caption) << c.answer;
 }
 
+TEST(ViewLogic, TickSpacingIsOneForEveryFourteenPositions) {
+    const struct {
+        std::int16_t count;
+        int spacing;
+    } cases[] = {{0, 0}, {1, 0}, {2, 0}, {13, 0}, {14, 1}, {27, 1}, {28, 2}, {41, 2}, {1000, 71}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TickSpacing(c.count), c.spacing) << c.count;
+}
+
 TEST(ViewLogic, TypedPositionsAreReadWholeAndComparedBeforeRounding) {
     const struct {
         const char* entry;

@@ -522,11 +522,13 @@ TEST_F(ViewTest, ReselectTakesANumberInRangeRoundedToEven) {
     }
 }
 
+// The spacing for each count is TickSpacing's table; here, that the slider
+// takes it, with and without ticks.
 TEST_F(ViewTest, TickSpacingIsOneForEveryFourteenPositions) {
     const struct {
         int count;
         int spacing;
-    } cases[] = {{2, 0}, {13, 0}, {14, 1}, {27, 1}, {28, 2}, {41, 2}};
+    } cases[] = {{13, 0}, {28, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
         FillChain(kb, c.count);
@@ -562,9 +564,10 @@ TEST_F(ViewTest, DraggingRewritesOnlyThePositionNumberUntilTheChange) {
     EXPECT_EQ(Text(view->Label1), "Position number: 9");
 }
 
+// Which references lead nowhere is ReferencedRecord's table; here, a number
+// past the list and no number at all.
 TEST_F(ViewTest, BadReferencesWarnAndKeepTheRecordOnShow) {
-    const char* references[] = {"*0", "*-3",  "*6",    "*1001", "*40000", "*99999999999",
-                                "*",  "*abc", "* 1 2", "*0.4",  "*1e9"};
+    const char* references[] = {"*6", "*abc"};
     FillChain(kb, 5);
     Open();
     SlideTo(3);
