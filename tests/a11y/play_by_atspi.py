@@ -185,10 +185,10 @@ def main():
             press(find(app, "radio button", "Yes: Is it alive?"))
             find(app, "radio button", "No: Does it bark?")
             press(find(app, "radio button", "No: Does it bark?"))
-            find(app, "radio button", "Yes: Is it a cat? ")
-            shown = names_of(app, "radio button")
             expected = sorted(f"{answer}: {q}" for answer in ("Yes", "No")
                               for q in ("Is it alive?", "Does it bark?", "Is it a cat? "))
+            # The rows show one by one: judged once all are there, or at the deadline.
+            shown = until(lambda: names_of(app, "radio button"), expected)
             if shown != expected:
                 fail(f"the board offers {shown}, not {expected}")
 
