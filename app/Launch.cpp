@@ -9,7 +9,7 @@
 namespace app {
 
 play::frmStart* ShowStartWindow(play::Module1& state) {
-    QApplication::setApplicationName(QStringLiteral("Ponderix"));
+    QApplication::setApplicationName(QString::fromLatin1(toolkit::kProgramTitle));
     // A Wayland desktop knows a window by its application id, and finds the
     // menu entry and the icon by it: a window's own icon does not reach it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ponderix.ponderix"));

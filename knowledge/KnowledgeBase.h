@@ -10,6 +10,11 @@ namespace knowledge {
 inline constexpr int kTableSize = 1001;
 inline constexpr int kMaxPositions = 1000;
 
+// The longest question and object the program takes in: typed into a
+// window, or entered in the record editor.
+inline constexpr int kLongestQuestion = 75;
+inline constexpr int kLongestObject = 60;
+
 // The name the reader and every writer use, relative to the working directory.
 inline constexpr const char* kListFileName = "objects.lst";
 

@@ -7,7 +7,6 @@
 
 namespace play {
 
-inline constexpr const char* kAppName = "Ponderix";
 inline constexpr const char* kSettingsSection = "Settings";
 inline constexpr const char* kSettingsKey = "Data";
 

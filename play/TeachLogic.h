@@ -19,10 +19,6 @@ inline constexpr const char* kQuestionPrompt = "Please type in a question.";
 inline constexpr const char* kAddCaption = "Add";
 inline constexpr const char* kExitCaption = "Exit";
 
-// Typing limits of the object box and the question box.
-inline constexpr int kObjectTypingLimit = 60;
-inline constexpr int kQuestionTypingLimit = 75;
-
 inline constexpr const char* kChangeEntryTitle = "Change entry";
 inline constexpr const char* kStep2Title = "Add - Step 2";
 
@@ -52,8 +48,7 @@ std::string TablesFullText();
 bool ObjectRefused(const std::string& object);
 std::string ObjectRefusedText();
 
-// What a failed save after a teach says: its lead line and what it means.
-inline constexpr const char* kTeachNotSavedLead = "The list could not be saved to objects.lst.";
+// What a failed save after a teach means, below the lead of its box.
 inline constexpr const char* kTeachNotSavedConsequence =
     "What you taught stays in use until the program ends.";
 

@@ -1,22 +1,20 @@
 #include "play/frmAdd.h"
 
 #include <QApplication>
-
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 
 #include "knowledge/ListFile.h"
 #include "knowledge/TextHelpers.h"
+#include "play/Play.h"
 #include "play/TeachLogic.h"
-#include "play/frmMain2.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
+#include "toolkit/SaveReport.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
-#include "upkeep/SaveReport.h"
 
 namespace play {
 
@@ -40,11 +38,11 @@ frmAdd::frmAdd(Module1& state) : state_(state) {
 
     Label1 = toolkit::MakeLabel(this, "Label1", QString::fromLatin1(kObjectLabel),
                                 TwipsRect(90, 90, 4875, 195));
-    Text1 = toolkit::MakeTextBox(this, "Text1", kObjectTypingLimit, TwipsRect(90, 360, 6855, 285));
+    Text1 = toolkit::MakeTextBox(this, "Text1", knowledge::kLongestObject,
+                                 TwipsRect(90, 360, 6855, 285));
 
     Label4 = toolkit::MakeLabel(this, "Label4", QString::fromLatin1(kObjectNote),
                                 TwipsRect(90, 720, 6675, 465));
-    Label4->setWordWrap(true);
     Label4->setFont(toolkit::FormFont(true));
     QPalette red = Label4->palette();
     red.setColor(QPalette::WindowText, Qt::red);
@@ -52,11 +50,10 @@ frmAdd::frmAdd(Module1& state) : state_(state) {
 
     Label2 = toolkit::MakeLabel(this, "Label2", QString::fromLatin1(kQuestionPrompt),
                                 TwipsRect(90, 1350, 6855, 465));
-    Label2->setWordWrap(true);
     Label2->setEnabled(false);
 
-    Text2 =
-        toolkit::MakeTextBox(this, "Text2", kQuestionTypingLimit, TwipsRect(90, 1890, 6855, 285));
+    Text2 = toolkit::MakeTextBox(this, "Text2", knowledge::kLongestQuestion,
+                                 TwipsRect(90, 1890, 6855, 285));
     Text2->setEnabled(false);
 
     // Each prompt names its box for a screen reader.
@@ -78,23 +75,11 @@ frmAdd::frmAdd(Module1& state) : state_(state) {
     connect(Text2, &toolkit::TextBox::lostFocus, this, &frmAdd::Text2_LostFocus);
     connect(Command1, &QPushButton::clicked, this, &frmAdd::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    // No default button: Enter in a box presses nothing. Exit is the cancel
+    // button.
+    toolkit::UseDialogKeys(this, [this] { Command2->click(); });
 
     toolkit::PlaceWindow(this, toolkit::Placement::SystemDefault);
-}
-
-void frmAdd::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Command2->click();
-        return;
-    }
-    // Enter presses the button that has the focus, and nothing else.
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled())
-            button->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void frmAdd::Text1_Change() {
@@ -114,7 +99,7 @@ bool frmAdd::Tidy(toolkit::TextBox* box) {
         return false;
     const QString stripped = FromBytes(knowledge::Trim(ToBytes(text)));
     if (stripped != text)
-        box->setText(stripped);
+        box->SetProgramText(stripped);
     return true;
 }
 
@@ -129,7 +114,7 @@ void frmAdd::Text1_LostFocus() {
     auto* pressed = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
     if (toolkit::MsgBox(this, FromBytes(ChangeEntryText(entry, recommended)), Icon::Warning,
                         Buttons::YesNo, QString::fromLatin1(kChangeEntryTitle)) == Answer::Yes)
-        Text1->setText(FromBytes(recommended));
+        Text1->SetProgramText(FromBytes(recommended));
     toolkit::FinishInterruptedPress(pressed);
 }
 
@@ -140,7 +125,7 @@ void frmAdd::Text2_LostFocus() {
 void frmAdd::Command1_Click() {
     auto refuseFull = [this] {
         toolkit::MsgBox(this, FromBytes(TablesFullText()), Icon::Information, Buttons::Ok,
-                        QString::fromLatin1(upkeep::kProgramTitle));
+                        QString::fromLatin1(toolkit::kProgramTitle));
     };
     // Asked first, so that a full list is told before any question.
     if (TablesFull(state_.kb)) {
@@ -149,14 +134,14 @@ void frmAdd::Command1_Click() {
     }
     if (ObjectRefused(ToBytes(Text1->text()))) {
         toolkit::MsgBox(this, FromBytes(ObjectRefusedText()), Icon::Warning, Buttons::Ok,
-                        QString::fromLatin1(upkeep::kTryAgainTitle));
+                        QString::fromLatin1(toolkit::kTryAgainTitle));
         return;
     }
 
     // Setting the box runs its Change: a question of "?" alone disables Add.
     const std::string typed = ToBytes(Text2->text());
     if (EndsWithQuestionMark(typed))
-        Text2->setText(FromBytes(WithoutQuestionMark(typed)));
+        Text2->SetProgramText(FromBytes(WithoutQuestionMark(typed)));
 
     const std::string question = ToBytes(Text2->text());
     const std::string object = ToBytes(Text1->text());
@@ -175,10 +160,10 @@ void frmAdd::Command1_Click() {
 
     // A list that cannot be saved still holds what was taught: the game goes on.
     // Kept: the player chose to leave a file another program changed as it is.
-    upkeep::SaveList(this, state_.kb, &state_.listSeen, kTeachNotSavedLead,
-                     kTeachNotSavedConsequence);
+    toolkit::SaveList(this, state_.kb, &state_.listSeen, toolkit::NotSavedLead(),
+                      kTeachNotSavedConsequence);
 
-    (new frmMain2(state_))->show();
+    ShowBoard(state_);
     close();
 }
 

@@ -4,7 +4,6 @@
 
 #include "play/Module1.h"
 
-class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -14,9 +13,6 @@ class TextBox;
 
 namespace play {
 
-// After a wrong guess: the teaching dialog, modeless and without owner.
-void ShowTeaching(Module1& state);
-
 // The teaching dialog: the player names the object and a question that tells
 // it from the wrong guess; Add splices both into the tree and starts a new
 // game on a fresh board.
@@ -25,16 +21,13 @@ class frmAdd : public QDialog {
   public:
     explicit frmAdd(Module1& state);
 
-    QLabel* Label1 = nullptr;
-    toolkit::TextBox* Text1 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label2 = nullptr;
-    toolkit::TextBox* Text2 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    QLabel* Label1 = nullptr;           // "What was the object?"
+    toolkit::TextBox* Text1 = nullptr;  // the object
+    QLabel* Label4 = nullptr;           // the note on the object's form, in red
+    QLabel* Label2 = nullptr;           // the prompt for the question
+    toolkit::TextBox* Text2 = nullptr;  // the question
+    QPushButton* Command1 = nullptr;    // Add
+    QPushButton* Command2 = nullptr;    // Exit, which Esc presses
 
   private:
     void Text1_Change();

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "play/frmAdd.h"
+#include "play/Play.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
@@ -25,12 +25,17 @@ using toolkit::Buttons;
 using toolkit::Icon;
 using toolkit::TwipsRect;
 
+void ShowBoard(Module1& state) {
+    (new frmMain2(state))->show();
+}
+
 frmMain2::frmMain2(Module1& state) : state_(state) {
     setObjectName(QStringLiteral("frmMain2"));
-    toolkit::SetupFixedWindow(this, QStringLiteral("Ponderix"), 0, 0,
-                              {.minimizeButton = true, .placement = toolkit::Placement::Centred});
+    toolkit::SetupWindow(this, QString::fromLatin1(toolkit::kProgramTitle),
+                         {.minimizeButton = true, .placement = toolkit::Placement::Centred});
 
-    // The client area is fixed; the menu bar sits above it.
+    // The client area is fixed; the menu bar sits above it, and the layout
+    // fixes the window's size around both.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -60,26 +65,18 @@ frmMain2::frmMain2(Module1& state) : state_(state) {
     // The rows take the font from the client area, which sets it once.
     client->setFont(toolkit::FormFont());
     for (int r = 1; r <= kRows; ++r) {
-        auto* frame = new QFrame(client);
         const QString index = QString::number(r);
-        // A QFrame draws no border unless given a shape.
-        frame->setObjectName(QStringLiteral("Frame1_") + index);
-        frame->setGeometry(TwipsRect(90, 180 + 270 * (r - 1), 7485, 195));
+        QFrame* frame = toolkit::MakeContainer(client, QStringLiteral("Frame1_") + index,
+                                               TwipsRect(90, 180 + 270 * (r - 1), 7485, 195));
         Frame1[r] = frame;
-
-        Yes[r] = new QRadioButton(QStringLiteral("Yes"), frame);
-        Yes[r]->setObjectName(QStringLiteral("Yes_") + index);
-        Yes[r]->setGeometry(TwipsRect(0, 0, 645, 195));
-        No[r] = new QRadioButton(QStringLiteral("No"), frame);
-        No[r]->setObjectName(QStringLiteral("No_") + index);
-        No[r]->setGeometry(TwipsRect(630, 0, 735, 195));
-        Label1[r] = new QLabel(frame);
-        Label1[r]->setObjectName(QStringLiteral("Label1_") + index);
-        Label1[r]->setGeometry(TwipsRect(1350, 0, 6295, 195));
-        Label1[r]->setTextFormat(Qt::PlainText);
-        // A row is only 13 pixels high: the indicators must fit it whole.
-        for (QRadioButton* b : {Yes[r], No[r]})
-            toolkit::SetIndicatorSize(b, toolkit::kRowIndicatorPixels);
+        Yes[r] = toolkit::MakeOptionButton(frame, QStringLiteral("Yes_") + index,
+                                           QStringLiteral("Yes"), TwipsRect(0, 0, 645, 195));
+        No[r] = toolkit::MakeOptionButton(frame, QStringLiteral("No_") + index,
+                                          QStringLiteral("No"), TwipsRect(630, 0, 735, 195));
+        Label1[r] = toolkit::MakeLabel(frame, QStringLiteral("Label1_") + index, QString(),
+                                       TwipsRect(1350, 0, 6295, 195));
+        // Level with the answers' captions, which the buttons centre in the row.
+        Label1[r]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         // A control that fills its own background is redrawn alone when it
         // changes; otherwise the row behind it, and its neighbours, are too.
         for (QWidget* w : std::initializer_list<QWidget*>{Yes[r], No[r], Label1[r]})
@@ -177,12 +174,13 @@ void frmMain2::Answer(int r, bool yes) {
             return;
         case Outcome::TooManyQuestions:
             toolkit::MsgBox(this, toolkit::FromBytes(TooManyQuestionsText()), Icon::Information,
-                            Buttons::Ok, QStringLiteral("Ponderix"));
+                            Buttons::Ok, QString::fromLatin1(toolkit::kProgramTitle));
             ResetBoard();
             return;
         case Outcome::BadReference:
             toolkit::MsgBox(this, toolkit::FromBytes(BadReferenceText(out.reference)),
-                            Icon::Warning, Buttons::Ok, QStringLiteral("Ponderix"));
+                            Icon::Warning, Buttons::Ok,
+                            QString::fromLatin1(toolkit::kProgramTitle));
             ResetBoard();
             return;
     }

@@ -27,17 +27,17 @@ class frmMain2 : public QWidget {
     explicit frmMain2(Module1& state);
 
     // Control arrays, indexed by row 1..22 (slot 0 unused).
-    std::array<QFrame*, kRows + 1> Frame1{};
-    std::array<QRadioButton*, kRows + 1> Yes{};
-    std::array<QRadioButton*, kRows + 1> No{};
-    std::array<QLabel*, kRows + 1> Label1{};
+    std::array<QFrame*, kRows + 1> Frame1{};     // the row, holding the three below
+    std::array<QRadioButton*, kRows + 1> Yes{};  // the answer Yes
+    std::array<QRadioButton*, kRows + 1> No{};   // the answer No
+    std::array<QLabel*, kRows + 1> Label1{};     // the question or the guess
 
     QMenuBar* menuBar = nullptr;
-    QMenu* mnuNarf = nullptr;
-    QAction* mnuEdit = nullptr;
-    QAction* mnuShow = nullptr;
-    QAction* mnuDel = nullptr;
-    QAction* mnuExit = nullptr;
+    QMenu* mnuNarf = nullptr;    // "Menu"
+    QAction* mnuEdit = nullptr;  // the record editor (F1)
+    QAction* mnuShow = nullptr;  // the lists window (F2)
+    QAction* mnuDel = nullptr;   // the reset dialog
+    QAction* mnuExit = nullptr;  // Exit
 
     void ResetBoard();
 

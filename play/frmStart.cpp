@@ -5,8 +5,8 @@
 
 #include "knowledge/ListFile.h"
 #include "knowledge/TextHelpers.h"
+#include "play/Play.h"
 #include "play/StartLogic.h"
-#include "play/frmMain2.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
@@ -24,21 +24,18 @@ frmStart::frmStart(Module1& state) : state_(state) {
     toolkit::SetupFixedWindow(this, QString::fromLatin1(kStartCaption), 5220, 3195,
                               {.minimizeButton = true, .placement = toolkit::Placement::Centred});
 
-    Label1 = new QLabel(QStringLiteral("Ponderix"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    const QRect box = toolkit::TwipsRect(0, 0, 5175, 2250);
+    Label1 = toolkit::MakeLabel(this, "Label1", QString::fromLatin1(toolkit::kProgramTitle), box);
     Label1->setFont(toolkit::Font(QStringLiteral("Arial"), 48, true));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setWordWrap(true);
     // Sized to its text: the width stays, the height follows the wrapped text.
-    const QRect box = toolkit::TwipsRect(0, 0, 5175, 2250);
     Label1->setGeometry(box.x(), box.y(), box.width(), Label1->heightForWidth(box.width()));
 
-    Command1 = new QPushButton(QStringLiteral("START"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    // The window's only control: Enter presses it.
+    Command1 = toolkit::MakeButton(this, "Command1", QStringLiteral("START"),
+                                   toolkit::TwipsRect(1440, 2340, 2265, 735),
+                                   toolkit::ButtonRole::Default);
     Command1->setFont(toolkit::Font(QStringLiteral("MS Sans Serif"), 13.5, true));
-    Command1->setGeometry(toolkit::TwipsRect(1440, 2340, 2265, 735));
-    // Enter presses the focused button (outside a dialog Qt needs this).
-    Command1->setAutoDefault(true);
     Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &frmStart::Command1_Click);
 
@@ -46,7 +43,7 @@ frmStart::frmStart(Module1& state) : state_(state) {
 }
 
 void frmStart::Command1_Click() {
-    const QString app = QString::fromLatin1(kAppName);
+    const QString app = QString::fromLatin1(toolkit::kProgramTitle);
     const QString section = QString::fromLatin1(kSettingsSection);
     const QString key = QString::fromLatin1(kSettingsKey);
 
@@ -74,9 +71,8 @@ void frmStart::Command1_Click() {
     state_.listSeen = seen;
 
     toolkit::MsgBox(this, QString::fromLatin1(kThinkText), Icon::Information, Buttons::Ok,
-                    QStringLiteral("Ponderix"));
-    auto* board = new frmMain2(state_);
-    board->show();
+                    QString::fromLatin1(toolkit::kProgramTitle));
+    ShowBoard(state_);
     close();
 }
 

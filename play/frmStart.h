@@ -15,8 +15,8 @@ class frmStart : public QWidget {
   public:
     explicit frmStart(Module1& state);
 
-    QPushButton* Command1 = nullptr;
-    QLabel* Label1 = nullptr;
+    QPushButton* Command1 = nullptr;  // START
+    QLabel* Label1 = nullptr;         // the program's name, large
 
   private:
     void Command1_Click();

@@ -9,6 +9,7 @@
 #include <QSpacerItem>
 #include <QStyle>
 
+#include "knowledge/KnowledgeBase.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/Window.h"
@@ -35,7 +36,7 @@ QMessageBox::Icon QtIcon(Icon icon) {
 }
 
 // The longest entry any input box takes: a question.
-constexpr int kLongestEntry = 75;
+constexpr int kLongestEntry = knowledge::kLongestQuestion;
 
 // At least as wide as the window manager needs to show the title whole. Both
 // boxes size themselves as they show (a message box fixes its size to its

@@ -11,6 +11,9 @@ enum class Icon { Information, Warning, Error, Question };
 enum class Buttons { Ok, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class Answer { Ok, Yes, No, Cancel };
 
+// The title of every box that answers a bad entry.
+inline constexpr const char* kTryAgainTitle = "Try again";
+
 // Every message box and input box of the program goes through one service,
 // so that tests can answer them from a script and check what was shown.
 class BoxService {

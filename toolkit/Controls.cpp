@@ -4,22 +4,25 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QFocusEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QStyleOption>
 #include <QTimer>
 #include <QValidator>
 
-#include <map>
-
 #include "toolkit/Encoding.h"
+#include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 
 namespace toolkit {
@@ -47,12 +50,23 @@ QFont SystemFont() {
     return font;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& box) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
+namespace {
+
+// A control's name and box, as every maker gives them.
+template <typename Control>
+Control* Placed(Control* control, QAnyStringView name, const QRect& box) {
+    control->setObjectName(name.toString());
+    control->setGeometry(box);
+    return control;
+}
+
+}  // namespace
+
+QLabel* MakeLabel(QWidget* parent, QAnyStringView name, const QString& caption, const QRect& box) {
+    auto* label = Placed(new QLabel(caption, parent), name, box);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(box);
+    label->setWordWrap(box.height() > Px(kLineTwips));
     return label;
 }
 
@@ -119,34 +133,36 @@ class FrameStyle : public QProxyStyle {
 
 }  // namespace
 
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, const QRect& box) {
+QGroupBox* MakeFrame(QWidget* parent, QAnyStringView name, const QString& caption,
+                     const QRect& box) {
     static FrameStyle* style = [] {
         auto* made = new FrameStyle;
         made->setParent(qApp);
         return made;
     }();
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QString::fromLatin1(name));
+    auto* frame = Placed(new QGroupBox(caption, parent), name, box);
     frame->setStyle(style);
-    frame->setGeometry(box);
     return frame;
 }
 
-TextBox* MakeTextBox(QWidget* parent, const char* name, int typingLimit, const QRect& box) {
-    auto* edit = new TextBox(parent);
-    edit->setObjectName(QString::fromLatin1(name));
+QFrame* MakeContainer(QWidget* parent, QAnyStringView name, const QRect& box) {
+    // A QFrame draws no border until it is given a shape.
+    return Placed(new QFrame(parent), name, box);
+}
+
+TextBox* MakeTextBox(QWidget* parent, QAnyStringView name, int typingLimit, const QRect& box) {
+    auto* edit = Placed(new TextBox(parent), name, box);
     edit->setTypingLimit(typingLimit);
-    edit->setGeometry(box);
     return edit;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QRect& box) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(box);
+QPushButton* MakeButton(QWidget* parent, QAnyStringView name, const QString& caption,
+                        const QRect& box, ButtonRole role) {
+    auto* button = Placed(new QPushButton(caption, parent), name, box);
+    // An auto-default button would become a dialog's default as it takes
+    // the focus.
     button->setAutoDefault(false);
-    button->setDefault(false);
+    button->setDefault(role == ButtonRole::Default);
     return button;
 }
 
@@ -157,6 +173,51 @@ void SetTabOrder(std::initializer_list<QWidget*> order) {
             QWidget::setTabOrder(previous, w);
         previous = w;
     }
+}
+
+namespace {
+
+class DialogKeys : public QObject {
+  public:
+    DialogKeys(QDialog* dialog, std::function<void()> escape)
+        : QObject(dialog), dialog_(dialog), escape_(std::move(escape)) {
+        dialog->installEventFilter(this);
+    }
+
+  protected:
+    // Sees a key as the dialog itself gets it: once the focused control
+    // has left it unused.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != dialog_ || event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (key->key() == Qt::Key_Escape) {
+            if (escape_)
+                escape_();
+            key->accept();
+            return true;
+        }
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        auto* button = qobject_cast<QPushButton*>(dialog_->focusWidget());
+        if (!button || !button->isEnabled())
+            return false;  // the dialog's own: its default button, if any
+        button->click();
+        key->accept();
+        return true;
+    }
+
+  private:
+    QDialog* dialog_;
+    std::function<void()> escape_;
+};
+
+}  // namespace
+
+void UseDialogKeys(QDialog* dialog, std::function<void()> escape) {
+    new DialogKeys(dialog, std::move(escape));
 }
 
 namespace {
@@ -227,7 +288,7 @@ void TextBox::setTypingLimit(int characters) {
     InstallValidator(this, characters, &programSetting_);
 }
 
-void TextBox::setText(const QString& text) {
+void TextBox::SetProgramText(const QString& text) {
     programSetting_ = true;
     QLineEdit::setText(text);
     programSetting_ = false;
@@ -279,6 +340,13 @@ void SetOptionValue(QRadioButton* button, bool value) {
 
 namespace {
 
+// The indicator size that fits an option button's row of 195 twips (13
+// pixels) whole.
+constexpr int kRowIndicatorPixels = 11;
+
+// Option buttons whose round indicator is the given size in pixels, drawn by
+// the program's own style. A style sheet would do the same at many times the
+// cost of every paint.
 class IndicatorStyle : public QProxyStyle {
   public:
     // Built on the style the program runs with, which -style may have chosen.
@@ -297,20 +365,23 @@ class IndicatorStyle : public QProxyStyle {
 
 }  // namespace
 
-void SetIndicatorSize(QRadioButton* button, int pixels) {
-    // One style for each size, shared by every button and kept for the run.
-    static std::map<int, IndicatorStyle*> styles;
-    IndicatorStyle*& style = styles[pixels];
-    if (!style) {
-        style = new IndicatorStyle(pixels);
-        style->setParent(qApp);
-    }
+QRadioButton* MakeOptionButton(QWidget* parent, QAnyStringView name, const QString& caption,
+                               const QRect& box) {
+    // One style, shared by every option button and kept for the run.
+    static IndicatorStyle* style = [] {
+        auto* made = new IndicatorStyle(kRowIndicatorPixels);
+        made->setParent(qApp);
+        return made;
+    }();
+    auto* button = Placed(new QRadioButton(caption, parent), name, box);
     button->setStyle(style);
+    return button;
 }
 
-QSlider* MakeSlider(Qt::Orientation orientation, QWidget* parent) {
-    auto* slider = new QSlider(orientation, parent);
+QSlider* MakeSlider(QWidget* parent, QAnyStringView name, const QRect& box) {
+    auto* slider = Placed(new QSlider(Qt::Horizontal, parent), name, box);
     slider->setTracking(false);
+    slider->setFocusPolicy(Qt::StrongFocus);
     return slider;
 }
 
@@ -346,8 +417,14 @@ class CurrentItemAnnouncer : public QObject {
 
 }  // namespace
 
-void AnnounceCurrentItemOnFocus(QAbstractItemView* list) {
+QListView* MakeListBox(QWidget* parent, QAnyStringView name, const QRect& box,
+                       QStringListModel* items) {
+    auto* list = Placed(new QListView(parent), name, box);
+    list->setModel(items);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setUniformItemSizes(true);  // one line each: no item needs measuring
     new CurrentItemAnnouncer(list);
+    return list;
 }
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {

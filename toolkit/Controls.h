@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAnyStringView>
 #include <QFont>
 #include <QLineEdit>
 #include <QObject>
@@ -10,10 +11,13 @@
 #include <functional>
 #include <initializer_list>
 
+class QDialog;
+class QFrame;
 class QGroupBox;
-class QAbstractItemView;
 class QLabel;
+class QListView;
 class QPushButton;
+class QStringListModel;
 
 namespace toolkit {
 
@@ -39,9 +43,10 @@ class TextBox : public QLineEdit {
     explicit TextBox(QWidget* parent = nullptr);
     void setTypingLimit(int characters);  // 0: no limit
     int typingLimit() const { return typingLimit_; }
-    // The program's own text, which the typing limit does not cut. (Qt runs
-    // the validator on setText too, so it must know who is setting.)
-    void setText(const QString& text);
+    // The program's own text, which the typing limit does not cut; line
+    // breaks become blanks as in typed text. (Qt runs the validator on
+    // setText too, so it must know who is setting.)
+    void SetProgramText(const QString& text);
 
   signals:
     void lostFocus();
@@ -50,26 +55,63 @@ class TextBox : public QLineEdit {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    // QLineEdit's own setText counts as typing: the program sets its texts
+    // with SetProgramText, so that the limit cannot cut them unnoticed.
+    using QLineEdit::setText;
+
     int typingLimit_ = 0;
     bool programSetting_ = false;
 };
 
 // The controls the windows are built of, each named and placed in its box.
-// A label's caption is plain text, top left, as a form's label reads.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& box);
-TextBox* MakeTextBox(QWidget* parent, const char* name, int typingLimit, const QRect& box);
-// A button that is never a dialog's default: Enter presses it only when it
-// has the focus (a dialog would otherwise give Enter to its first button).
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QRect& box);
+// A label's caption is plain text, top left, as a form's label reads; a
+// label taller than one line (195 twips) wraps its caption at word ends.
+QLabel* MakeLabel(QWidget* parent, QAnyStringView name, const QString& caption, const QRect& box);
+TextBox* MakeTextBox(QWidget* parent, QAnyStringView name, int typingLimit, const QRect& box);
+
+enum class ButtonRole {
+    // Never the default: Enter presses it only while it has the focus (a
+    // dialog would otherwise give Enter to its first button).
+    Plain,
+    // The window's default button, drawn so: in a dialog Enter presses it
+    // wherever the focus is, unless another button has the focus; outside a
+    // dialog, while it has the focus.
+    Default,
+};
+QPushButton* MakeButton(QWidget* parent, QAnyStringView name, const QString& caption,
+                        const QRect& box, ButtonRole role = ButtonRole::Plain);
 // A frame whose caption is set into its top border, so that the controls it
 // holds are placed from its top edge, below the caption, inside the border.
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, const QRect& box);
+QGroupBox* MakeFrame(QWidget* parent, QAnyStringView name, const QString& caption,
+                     const QRect& box);
+// A frame without caption or border, which only holds controls (option
+// buttons in one container exclude each other and no others).
+QFrame* MakeContainer(QWidget* parent, QAnyStringView name, const QRect& box);
+// An option button in a row of 195 twips (13 pixels), as every one of the
+// program's is: its round indicator is drawn small enough to show whole.
+QRadioButton* MakeOptionButton(QWidget* parent, QAnyStringView name, const QString& caption,
+                               const QRect& box);
+// A list box that shows the texts of items, one line each, for reading only,
+// and names its current item to a screen reader as it takes the focus (Qt
+// announces only the list itself, so the item the player stands on would go
+// unheard until a move).
+QListView* MakeListBox(QWidget* parent, QAnyStringView name, const QRect& box,
+                       QStringListModel* items);
+// A horizontal slider that Tab and a click give the focus. Change comes once
+// the value has changed (valueChanged with tracking off); Scroll comes while
+// the thumb is dragged (sliderMoved).
+QSlider* MakeSlider(QWidget* parent, QAnyStringView name, const QRect& box);
 // The Tab order, first to last.
 void SetTabOrder(std::initializer_list<QWidget*> order);
 
+// A dialog's keys, for buttons made by MakeButton: Enter (the keypad's too)
+// presses the focused button, or else the default button if there is one;
+// Esc runs escape (pressing the cancel button, or closing a window that has
+// none), or does nothing when escape is empty.
+void UseDialogKeys(QDialog* dialog, std::function<void()> escape = {});
+
 // Gives any line edit (an input box's too) the character rule and typing
-// limit of TextBox; only TextBox::setText may exceed the limit.
+// limit of TextBox; only TextBox::SetProgramText may exceed the limit.
 void RefuseUnstorable(QLineEdit* edit, int typingLimit = 0);
 
 // A box opened from a LostFocus that a mouse press on a button caused takes
@@ -83,22 +125,6 @@ void FinishInterruptedPress(QAbstractButton* button);
 void OnOptionClick(QRadioButton* button, std::function<void()> handler);
 // True selects (and so raises Click); false clears without raising anything.
 void SetOptionValue(QRadioButton* button, bool value);
-
-// Option buttons whose round indicator is the given size in pixels, drawn by
-// the program's own style. A style sheet would do the same at many times the
-// cost of every paint.
-void SetIndicatorSize(QRadioButton* button, int pixels);
-// The size that fits an option button's row of 195 twips (13 pixels) whole.
-inline constexpr int kRowIndicatorPixels = 11;
-
-// Change comes once the value has changed (valueChanged with tracking off);
-// Scroll comes while the thumb is dragged (sliderMoved).
-QSlider* MakeSlider(Qt::Orientation orientation, QWidget* parent);
-
-// A list names its current item to a screen reader as the list takes the
-// focus. Qt announces only the list itself, so the item the player stands on
-// would go unheard until a move. For lists of one column.
-void AnnounceCurrentItemOnFocus(QAbstractItemView* list);
 
 // Tells a screen reader a short message without moving the focus: a
 // notification, shown for the moment it is said and never drawn.

@@ -9,6 +9,10 @@ namespace toolkit {
 // Qt scales logical pixels for high-density screens itself.
 inline constexpr int kTwipsPerPixel = 15;
 
+// One line of the forms' font: the height of a one-line label, an option
+// button, a row of the board.
+inline constexpr int kLineTwips = 195;
+
 constexpr int Px(int twips) {
     return (twips >= 0 ? twips + kTwipsPerPixel / 2 : twips - kTwipsPerPixel / 2) / kTwipsPerPixel;
 }

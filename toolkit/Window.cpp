@@ -59,8 +59,7 @@ QIcon AppIcon() {
     return icon;
 }
 
-void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,
-                      int clientHeightTwips, WindowStyle style) {
+void SetupWindow(QWidget* window, const QString& caption, WindowStyle style) {
     InstallAccessibleRoles();
     Qt::WindowFlags flags = (style.dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -71,8 +70,12 @@ void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTw
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(caption);
     window->setWindowIcon(AppIcon());
-    if (clientWidthTwips > 0)
-        window->setFixedSize(TwipsSize(clientWidthTwips, clientHeightTwips));
+}
+
+void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,
+                      int clientHeightTwips, WindowStyle style) {
+    SetupWindow(window, caption, style);
+    window->setFixedSize(TwipsSize(clientWidthTwips, clientHeightTwips));
 }
 
 int TitleBarWidth(const QString& title) {

@@ -7,6 +7,10 @@ class QWidget;
 
 namespace toolkit {
 
+// The program's name: the board's caption, the title of the boxes that
+// speak for the whole program, the name its settings are stored under.
+inline constexpr const char* kProgramTitle = "Ponderix";
+
 // The program's icon at the usual sizes, from PNG files rendered from its
 // SVG (data/icons).
 inline constexpr int kAppIconSizes[] = {16, 22, 24, 32, 48, 64, 128};
@@ -25,8 +29,11 @@ struct WindowStyle {
     bool dialog = false;  // a dialog: no task bar entry
 };
 
-// A window with a fixed client area in twips, its caption and the program's
-// icon, discarded when it closes so that each opening starts as designed.
+// A window with its caption and the program's icon, discarded when it
+// closes so that each opening starts as designed. Its size is the caller's
+// to set (the board's comes from its layout, around its menu bar).
+void SetupWindow(QWidget* window, const QString& caption, WindowStyle style);
+// The same, with a fixed client area in twips.
 void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,
                       int clientHeightTwips, WindowStyle style);
 

@@ -1,6 +1,5 @@
 #include "upkeep/Form1.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QRadioButton>
@@ -27,32 +26,22 @@ Form1::Form1(const knowledge::KnowledgeBase& kb) : kb_(kb) {
     Label1 = toolkit::MakeLabel(this, "Label1", QString::fromLatin1(kListsLabel),
                                 TwipsRect(90, 90, 7485, 195));
 
-    Option1 = new QRadioButton(QString::fromLatin1(kQuestionsOption), this);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option1->setGeometry(TwipsRect(90, 360, 1635, 195));
-    Option2 = new QRadioButton(QString::fromLatin1(kObjectsOption), this);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    Option2->setGeometry(TwipsRect(90, 630, 1725, 195));
-    // Their rows are 13 pixels high, as the board's: the indicators must fit whole.
-    for (QRadioButton* b : {Option1, Option2})
-        toolkit::SetIndicatorSize(b, toolkit::kRowIndicatorPixels);
+    Option1 = toolkit::MakeOptionButton(this, "Option1", QString::fromLatin1(kQuestionsOption),
+                                        TwipsRect(90, 360, 1635, 195));
+    Option2 = toolkit::MakeOptionButton(this, "Option2", QString::fromLatin1(kObjectsOption),
+                                        TwipsRect(90, 630, 1725, 195));
 
-    List = new QListView(this);
-    List->setObjectName(QStringLiteral("List"));
     items_ = new QStringListModel(this);
-    List->setModel(items_);
-    // Read only, as a list box is.
-    List->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    List->setGeometry(TwipsRect(0, 900, 7665, 3765));
+    List = toolkit::MakeListBox(this, "List", TwipsRect(0, 900, 7665, 3765), items_);
     List->setAccessibleName(QString::fromLatin1(kListsLabel));
-    List->setUniformItemSizes(true);
-    toolkit::AnnounceCurrentItemOnFocus(List);
 
     toolkit::SetTabOrder({List, Option1, Option2});
     List->setFocus();
 
     toolkit::OnOptionClick(Option1, [this] { Option1_Click(); });
     toolkit::OnOptionClick(Option2, [this] { Option2_Click(); });
+    // The window has only its close box; Esc is the keyboard's way to it.
+    toolkit::UseDialogKeys(this, [this] { close(); });
 
     Form_Load();
     toolkit::PlaceWindow(this, toolkit::Placement::SystemDefault);
@@ -82,15 +71,6 @@ void Form1::Fill(const std::vector<std::string>& items) {
     List->setCurrentIndex(items_->index(0, 0));
     // A fresh list reads from its top, whatever the old one's scroll position.
     List->scrollToTop();
-}
-
-void Form1::keyPressEvent(QKeyEvent* event) {
-    // The window has only its close box; Esc is the keyboard's way to it.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void ShowLists(const knowledge::KnowledgeBase& kb) {

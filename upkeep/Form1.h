@@ -19,16 +19,12 @@ class Form1 : public QDialog {
   public:
     explicit Form1(const knowledge::KnowledgeBase& kb);
 
-    QLabel* Label1 = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    // A view of a list of texts: an item object for each of 2000 texts
-    // would cost more than the texts themselves.
+    QLabel* Label1 = nullptr;         // "Display the list of:"
+    QRadioButton* Option1 = nullptr;  // the questions
+    QRadioButton* Option2 = nullptr;  // the objects
+    // The items, sorted for reading: a view of a list of texts, since an
+    // item object for each of 2000 texts would cost more than the texts.
     QListView* List = nullptr;
-
-  protected:
-    // No cancel button: only the close box closes the window.
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void Form_Load();

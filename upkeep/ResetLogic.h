@@ -25,10 +25,6 @@ inline constexpr const char* kDefaultYes = "A dog";
 inline constexpr const char* kDefaultNo = "A house";
 inline constexpr const char* kDefaultSure = "Are you sure you want to delete every object?";
 
-// Typing limits: what the rest of the program keeps for a question and an object.
-inline constexpr int kQuestionLimit = 75;
-inline constexpr int kObjectLimit = 60;
-
 // The lead of the error box when the new list cannot be written.
 inline constexpr const char* kNotWrittenText = "The new list could not be written.";
 

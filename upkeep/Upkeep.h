@@ -9,7 +9,7 @@ class QWidget;
 // is modal and returns once it has closed.
 namespace upkeep {
 
-// seen: the list file as the game last read or wrote it (see SaveList).
+// seen: the list file as the game last read or wrote it (see toolkit::SaveList).
 void ShowRecordEditor(QWidget* owner, knowledge::KnowledgeBase& kb,
                       knowledge::ListSeen* seen = nullptr);
 void ShowLists(const knowledge::KnowledgeBase& kb);

@@ -123,7 +123,7 @@ EditRule EditRuleFor(const KnowledgeBase& kb, Field field, std::int16_t p) {
             rule.prompt = "Enter in the new question.";
             rule.title = "Edit question number " + number;
             rule.defaultText = knowledge::QuestionCaption(kb.Questions[p]);
-            rule.longest = 75;
+            rule.longest = knowledge::kLongestQuestion;
             rule.tooLongText = "That question is too long.";
             return rule;
         case Field::YesAnswer:
@@ -139,7 +139,7 @@ EditRule EditRuleFor(const KnowledgeBase& kb, Field field, std::int16_t p) {
                 std::string(yes ? "Edit YES answer, number " : "Edit NO answer, number ") + number;
             // A reference is offered as stored; an object as shown.
             rule.defaultText = knowledge::IsReference(answer) ? answer : AnswerCaption(answer);
-            rule.longest = 60;
+            rule.longest = knowledge::kLongestObject;
             rule.tooLongText = "That object is too long.";
             return rule;
         }

@@ -100,9 +100,8 @@ std::string& FieldText(knowledge::KnowledgeBase& kb, Field field, std::int16_t p
 enum class EntryVerdict { TooLong, Empty, Store };
 EntryVerdict JudgeEntry(const std::string& entry, const EditRule& rule);
 
-// What a failed save on closing says: its lead line and what it means. The
+// What a failed save on closing means, below the lead of its box. The
 // restart advice does not follow it, since nothing reached the disk.
-inline constexpr const char* kViewNotSavedLead = "The list could not be saved to objects.lst.";
 inline constexpr const char* kViewNotSavedConsequence =
     "The file on disk is as it was before. Your changes stay in use until the program closes, "
     "and the next successful save writes them.";

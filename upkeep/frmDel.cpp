@@ -1,6 +1,5 @@
 #include "upkeep/frmDel.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -8,31 +7,25 @@
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
+#include "toolkit/SaveReport.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 #include "upkeep/ResetLogic.h"
-#include "upkeep/SaveReport.h"
 #include "upkeep/Upkeep.h"
 
 namespace upkeep {
 
-using toolkit::Buttons;
-using toolkit::Icon;
+using knowledge::kLongestObject;
+using knowledge::kLongestQuestion;
 using toolkit::TwipsRect;
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, const QRect& box) {
-    QLabel* label = toolkit::MakeLabel(parent, name, QString::fromLatin1(text), box);
-    // The two-line boxes wrap their captions.
-    label->setWordWrap(box.height() > toolkit::Px(195));
-    return label;
-}
-
-toolkit::TextBox* MakeTextBox(QWidget* parent, const char* name, const char* text, int limit,
-                              const QRect& box) {
+// A box with its default text.
+toolkit::TextBox* Entry(QWidget* parent, const char* name, const char* text, int limit,
+                        const QRect& box) {
     toolkit::TextBox* edit = toolkit::MakeTextBox(parent, name, limit, box);
-    edit->setText(QString::fromLatin1(text));
+    edit->SetProgramText(QString::fromLatin1(text));
     return edit;
 }
 
@@ -44,34 +37,36 @@ frmDel::frmDel(QWidget* owner, knowledge::ListSeen* seen) : QDialog(owner), seen
                               {.placement = toolkit::Placement::SystemDefault, .dialog = true});
     setFont(toolkit::FormFont());
 
-    WarningLabel = MakeLabel(this, "WarningLabel", kWarningText, TwipsRect(90, 90, 4875, 465));
+    WarningLabel = toolkit::MakeLabel(this, "WarningLabel", QString::fromLatin1(kWarningText),
+                                      TwipsRect(90, 90, 4875, 465));
     WarningLabel->setFont(toolkit::FormFont(true));
-    Label1 = MakeLabel(this, "Label1", kQuestionPrompt, TwipsRect(90, 720, 4875, 465));
-    Text1 = MakeTextBox(this, "Text1", kDefaultQuestion, kQuestionLimit,
-                        TwipsRect(90, 1170, 4785, 285));
-    Label2 = MakeLabel(this, "Label2", kYesPrompt, TwipsRect(90, 1620, 4785, 465));
-    Text2 = MakeTextBox(this, "Text2", kDefaultYes, kObjectLimit, TwipsRect(90, 2070, 4785, 285));
-    Label3 = MakeLabel(this, "Label3", kNoPrompt, TwipsRect(90, 2520, 4785, 465));
-    Text3 = MakeTextBox(this, "Text3", kDefaultNo, kObjectLimit, TwipsRect(90, 2970, 4785, 285));
-    Label4 = MakeLabel(this, "Label4", kSurePrompt, TwipsRect(90, 3420, 4785, 465));
-    Text4 = MakeTextBox(this, "Text4", kDefaultSure, 0, TwipsRect(90, 3870, 4785, 285));
-    Label5 = MakeLabel(this, "Label5", kThenPrompt, TwipsRect(90, 4230, 4785, 195));
+    Label1 = toolkit::MakeLabel(this, "Label1", QString::fromLatin1(kQuestionPrompt),
+                                TwipsRect(90, 720, 4875, 465));
+    Text1 =
+        Entry(this, "Text1", kDefaultQuestion, kLongestQuestion, TwipsRect(90, 1170, 4785, 285));
+    Label2 = toolkit::MakeLabel(this, "Label2", QString::fromLatin1(kYesPrompt),
+                                TwipsRect(90, 1620, 4785, 465));
+    Text2 = Entry(this, "Text2", kDefaultYes, kLongestObject, TwipsRect(90, 2070, 4785, 285));
+    Label3 = toolkit::MakeLabel(this, "Label3", QString::fromLatin1(kNoPrompt),
+                                TwipsRect(90, 2520, 4785, 465));
+    Text3 = Entry(this, "Text3", kDefaultNo, kLongestObject, TwipsRect(90, 2970, 4785, 285));
+    Label4 = toolkit::MakeLabel(this, "Label4", QString::fromLatin1(kSurePrompt),
+                                TwipsRect(90, 3420, 4785, 465));
+    Text4 = Entry(this, "Text4", kDefaultSure, 0, TwipsRect(90, 3870, 4785, 285));
+    Label5 = toolkit::MakeLabel(this, "Label5", QString::fromLatin1(kThenPrompt),
+                                TwipsRect(90, 4230, 4785, 195));
     // Each prompt names its box for a screen reader.
     Label1->setBuddy(Text1);
     Label2->setBuddy(Text2);
     Label3->setBuddy(Text3);
     Label4->setBuddy(Text4);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(TwipsRect(90, 4500, 1095, 375));
-    Command1->setEnabled(false);
     // Cancel stays the default button even while OK has the focus.
-    Command1->setAutoDefault(false);
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(TwipsRect(1260, 4500, 1095, 375));
-    Command2->setDefault(true);  // Esc is QDialog's own: it rejects, as Cancel does
+    Command1 =
+        toolkit::MakeButton(this, "Command1", QStringLiteral("OK"), TwipsRect(90, 4500, 1095, 375));
+    Command1->setEnabled(false);
+    Command2 = toolkit::MakeButton(this, "Command2", QStringLiteral("Cancel"),
+                                   TwipsRect(1260, 4500, 1095, 375), toolkit::ButtonRole::Default);
 
     toolkit::SetTabOrder({Text1, Text2, Text3, Text4, Command1, Command2});
     Text1->setFocus();
@@ -79,17 +74,10 @@ frmDel::frmDel(QWidget* owner, knowledge::ListSeen* seen) : QDialog(owner), seen
     connect(Text4, &QLineEdit::textChanged, this, &frmDel::Text4_Change);
     connect(Command1, &QPushButton::clicked, this, &frmDel::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmDel::Command2_Click);
+    // Cancel is the cancel button too.
+    toolkit::UseDialogKeys(this, [this] { Command2->click(); });
 
     toolkit::PlaceWindow(this, toolkit::Placement::SystemDefault);
-}
-
-void frmDel::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && Command1->hasFocus() && Command1->isEnabled()) {
-        Command1->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void frmDel::Text4_Change() {
@@ -103,13 +91,13 @@ void frmDel::Command1_Click() {
     // The same safe save as every other write: a failed one leaves the old
     // file whole, so the dialog stays open for another try or Cancel.
     // Whatever case the prompts spell it in, this is the file the start-up reads.
-    switch (SaveList(this, list, seen_, kNotWrittenText, "")) {
-        case SaveResult::Failed:
+    switch (toolkit::SaveList(this, list, seen_, kNotWrittenText, "")) {
+        case toolkit::SaveResult::Failed:
             return;
-        case SaveResult::Kept:  // the other program's list stays, and so does the game's
+        case toolkit::SaveResult::Kept:  // the other program's list stays, and so does the game's
             break;
-        case SaveResult::Saved:
-            ShowRestartAdvice(this);
+        case toolkit::SaveResult::Saved:
+            toolkit::ShowRestartAdvice(this);
             break;
     }
     accept();

@@ -20,22 +20,19 @@ class frmDel : public QDialog {
   public:
     explicit frmDel(QWidget* owner, knowledge::ListSeen* seen = nullptr);
 
-    QLabel* WarningLabel = nullptr;
-    QLabel* Label1 = nullptr;
-    toolkit::TextBox* Text1 = nullptr;
-    QLabel* Label2 = nullptr;
-    toolkit::TextBox* Text2 = nullptr;
-    QLabel* Label3 = nullptr;
-    toolkit::TextBox* Text3 = nullptr;
-    QLabel* Label4 = nullptr;
-    toolkit::TextBox* Text4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-
-  protected:
+    QLabel* WarningLabel = nullptr;     // the warning, bold
+    QLabel* Label1 = nullptr;           // the prompt for the question
+    toolkit::TextBox* Text1 = nullptr;  // the question
+    QLabel* Label2 = nullptr;           // the prompt for the yes object
+    toolkit::TextBox* Text2 = nullptr;  // the yes object
+    QLabel* Label3 = nullptr;           // the prompt for the no object
+    toolkit::TextBox* Text3 = nullptr;  // the no object
+    QLabel* Label4 = nullptr;           // the prompt for the confirmation
+    toolkit::TextBox* Text4 = nullptr;  // the confirmation, "I am sure"
+    QLabel* Label5 = nullptr;           // "Then click OK, or click CANCEL to abort."
     // Enter presses a focused OK; everywhere else it presses the default, Cancel.
-    void keyPressEvent(QKeyEvent* event) override;
+    QPushButton* Command1 = nullptr;  // OK, enabled by the confirmation
+    QPushButton* Command2 = nullptr;  // Cancel: the default and the cancel button
 
   private:
     void Text4_Change();

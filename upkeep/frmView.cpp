@@ -1,7 +1,6 @@
 #include "upkeep/frmView.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -10,40 +9,22 @@
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
+#include "toolkit/SaveReport.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
-#include "upkeep/SaveReport.h"
 #include "upkeep/Upkeep.h"
 
 namespace upkeep {
 
 using toolkit::Buttons;
+using toolkit::FormFont;
 using toolkit::FromBytes;
 using toolkit::Icon;
+using toolkit::kTryAgainTitle;
+using toolkit::MakeButton;
+using toolkit::MakeFrame;
+using toolkit::MakeLabel;
 using toolkit::TwipsRect;
-
-namespace {
-
-using toolkit::FormFont;
-
-QLabel* MakeLabel(QWidget* parent, const char* name, QRect box, bool bold) {
-    QLabel* label = toolkit::MakeLabel(parent, name, QString(), box);
-    label->setFont(FormFont(bold));
-    return label;
-}
-
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, QRect box) {
-    QGroupBox* frame = toolkit::MakeFrame(parent, name, QString::fromLatin1(caption), box);
-    frame->setFont(FormFont(true));
-    return frame;
-}
-
-// The window has no default button.
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QRect box) {
-    return toolkit::MakeButton(parent, name, QString::fromLatin1(caption), box);
-}
-
-}  // namespace
 
 frmView::frmView(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSeen* seen)
     : QDialog(owner), kb_(kb), seen_(seen) {
@@ -52,13 +33,11 @@ frmView::frmView(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSe
                               {.placement = toolkit::Placement::SystemDefault, .dialog = true});
     setFont(FormFont(false));
 
-    Label1 = MakeLabel(this, "Label1", TwipsRect(90, 90, 1590, 195), true);
+    Label1 = MakeLabel(this, "Label1", QString(), TwipsRect(90, 90, 1590, 195));
+    Label1->setFont(FormFont(true));
 
-    Slider1 = toolkit::MakeSlider(Qt::Horizontal, this);
+    Slider1 = toolkit::MakeSlider(this, "Slider1", TwipsRect(2070, 90, 3435, 375));
     Slider1->setAccessibleName(QStringLiteral("Position number"));
-    Slider1->setObjectName(QStringLiteral("Slider1"));
-    Slider1->setGeometry(TwipsRect(2070, 90, 3435, 375));
-    Slider1->setFocusPolicy(Qt::StrongFocus);
     // The thumb starts on the record Load shows. Set before the handlers are
     // connected, so that the redraw's own range settings raise no Change.
     Slider1->setRange(1, kb_.PositionCount > 1 ? kb_.PositionCount : 1);
@@ -66,29 +45,34 @@ frmView::frmView(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSe
 
     Announcer = new toolkit::Announcer(this);
 
-    Frame1 = MakeFrame(this, "Frame1", "Question:", TwipsRect(90, 540, 5415, 645));
-    Label2 = MakeLabel(Frame1, "Label2", TwipsRect(180, 270, 5055, 195), false);
-    Frame2 = MakeFrame(this, "Frame2", "Yes Answer", TwipsRect(90, 1260, 5415, 645));
-    Label3 = MakeLabel(Frame2, "Label3", TwipsRect(180, 270, 5055, 195), false);
-    Frame3 = MakeFrame(this, "Frame3", "No Answer", TwipsRect(90, 1980, 5415, 645));
-    Label4 = MakeLabel(Frame3, "Label4", TwipsRect(180, 270, 5055, 195), false);
+    Frame1 = MakeFrame(this, "Frame1", QStringLiteral("Question:"), TwipsRect(90, 540, 5415, 645));
+    Label2 = MakeLabel(Frame1, "Label2", QString(), TwipsRect(180, 270, 5055, 195));
+    Frame2 =
+        MakeFrame(this, "Frame2", QStringLiteral("Yes Answer"), TwipsRect(90, 1260, 5415, 645));
+    Label3 = MakeLabel(Frame2, "Label3", QString(), TwipsRect(180, 270, 5055, 195));
+    Frame3 = MakeFrame(this, "Frame3", QStringLiteral("No Answer"), TwipsRect(90, 1980, 5415, 645));
+    Label4 = MakeLabel(Frame3, "Label4", QString(), TwipsRect(180, 270, 5055, 195));
+    // The frames' captions are bold; the labels they hold are not.
+    for (QGroupBox* frame : {Frame1, Frame2, Frame3})
+        frame->setFont(FormFont(true));
+    for (QLabel* label : {Label2, Label3, Label4})
+        label->setFont(FormFont(false));
 
-    Command1 =
-        MakeButton(this, "Command1", "&Return to the program", TwipsRect(90, 2790, 2625, 375));
-    Command2 =
-        MakeButton(this, "Command2", "Go &to 'yes' position", TwipsRect(90, 3240, 2625, 375));
-    Command3 = MakeButton(this, "Command3", "&Go to 'no' position", TwipsRect(90, 3690, 2625, 375));
-    Command4 = MakeButton(this, "Command4", "&Edit question", TwipsRect(90, 4140, 2625, 375));
-    Command5 = MakeButton(this, "Command5", "Edit '&yes' answer", TwipsRect(90, 4590, 2625, 375));
-    Command6 = MakeButton(this, "Command6", "Edit '&no' answer", TwipsRect(90, 5040, 2625, 375));
-    Command7 = MakeButton(this, "Command7", "&Up one position", TwipsRect(2880, 2790, 2625, 375));
-    Command8 = MakeButton(this, "Command8", "&Down one position", TwipsRect(2880, 3240, 2625, 375));
-    Command9 =
-        MakeButton(this, "Command9", "Re-select &position", TwipsRect(2880, 3690, 2625, 375));
-    Command10 = MakeButton(this, "Command10", "&Find feature not implemented yet",
-                           TwipsRect(2880, 4140, 2625, 375));
-    Command11 = MakeButton(this, "Command11", "&Search again", TwipsRect(2880, 4590, 2625, 375));
-    Command12 = MakeButton(this, "Command12", "&Back in thread", TwipsRect(2880, 5040, 2625, 375));
+    // Two columns of six buttons, Command1 to Command12. Every one is plain:
+    // none is the default or the cancel button.
+    QPushButton** const buttons[] = {&Command1, &Command2,  &Command3,  &Command4,
+                                     &Command5, &Command6,  &Command7,  &Command8,
+                                     &Command9, &Command10, &Command11, &Command12};
+    const char* const captions[] = {"&Return to the program", "Go &to 'yes' position",
+                                    "&Go to 'no' position",   "&Edit question",
+                                    "Edit '&yes' answer",     "Edit '&no' answer",
+                                    "&Up one position",       "&Down one position",
+                                    "Re-select &position",    "&Find feature not implemented yet",
+                                    "&Search again",          "&Back in thread"};
+    for (int i = 0; i < 12; ++i)
+        *buttons[i] = MakeButton(this, QStringLiteral("Command%1").arg(i + 1),
+                                 QString::fromLatin1(captions[i]),
+                                 TwipsRect(i < 6 ? 90 : 2880, 2790 + 450 * (i % 6), 2625, 375));
     Command10->setEnabled(false);
     Command11->setEnabled(false);
 
@@ -110,6 +94,8 @@ frmView::frmView(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSe
     connect(Command12, &QPushButton::clicked, this, [this] { MoveTo(ParentPosition); });
     connect(Slider1, &QSlider::sliderMoved, this, &frmView::Slider1_Scroll);
     connect(Slider1, &QSlider::valueChanged, this, &frmView::Slider1_Change);
+    // No button is the cancel button: Esc does not close the window.
+    toolkit::UseDialogKeys(this);
 
     Form_Load();
 }
@@ -242,29 +228,9 @@ void frmView::done(int result) {
 
 void frmView::Form_Unload() {
     // Nothing to restart for when nothing was written.
-    if (SaveList(this, kb_, seen_, kViewNotSavedLead, kViewNotSavedConsequence) ==
-        SaveResult::Saved)
-        ShowRestartAdvice(this);
-}
-
-void frmView::keyPressEvent(QKeyEvent* event) {
-    const bool plain =
-        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
-    // No button is the cancel button: Esc does not close the window.
-    if (event->key() == Qt::Key_Escape && plain) {
-        event->accept();
-        return;
-    }
-    // Enter presses the focused button (the buttons are not auto-default).
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget());
-            button && button->isEnabled()) {
-            button->click();
-            event->accept();
-            return;
-        }
-    }
-    QDialog::keyPressEvent(event);
+    if (toolkit::SaveList(this, kb_, seen_, toolkit::NotSavedLead(), kViewNotSavedConsequence) ==
+        toolkit::SaveResult::Saved)
+        toolkit::ShowRestartAdvice(this);
 }
 
 void ShowRecordEditor(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSeen* seen) {

@@ -8,7 +8,6 @@
 #include "upkeep/ViewLogic.h"
 
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -26,26 +25,26 @@ class frmView : public QDialog {
   public:
     frmView(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSeen* seen = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QSlider* Slider1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QGroupBox* Frame3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command6 = nullptr;
-    QPushButton* Command7 = nullptr;
-    QPushButton* Command8 = nullptr;
-    QPushButton* Command9 = nullptr;
-    QPushButton* Command10 = nullptr;
-    QPushButton* Command11 = nullptr;
-    QPushButton* Command12 = nullptr;
+    QLabel* Label1 = nullptr;          // "Position number: " and the number
+    QSlider* Slider1 = nullptr;        // the position
+    QGroupBox* Frame1 = nullptr;       // "Question:"
+    QLabel* Label2 = nullptr;          // the question
+    QGroupBox* Frame2 = nullptr;       // "Yes Answer"
+    QLabel* Label3 = nullptr;          // the yes answer
+    QGroupBox* Frame3 = nullptr;       // "No Answer"
+    QLabel* Label4 = nullptr;          // the no answer
+    QPushButton* Command1 = nullptr;   // Return to the program
+    QPushButton* Command2 = nullptr;   // Go to 'yes' position
+    QPushButton* Command3 = nullptr;   // Go to 'no' position
+    QPushButton* Command4 = nullptr;   // Edit question
+    QPushButton* Command5 = nullptr;   // Edit 'yes' answer
+    QPushButton* Command6 = nullptr;   // Edit 'no' answer
+    QPushButton* Command7 = nullptr;   // Up one position
+    QPushButton* Command8 = nullptr;   // Down one position
+    QPushButton* Command9 = nullptr;   // Re-select position
+    QPushButton* Command10 = nullptr;  // Find, always disabled
+    QPushButton* Command11 = nullptr;  // Search again, always disabled
+    QPushButton* Command12 = nullptr;  // Back in thread
     // Says each newly shown position and its question to a screen reader.
     toolkit::Announcer* Announcer = nullptr;
 
@@ -56,9 +55,6 @@ class frmView : public QDialog {
 
     // Every way of closing (Return, the close box, close()) ends here.
     void done(int result) override;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void Form_Load();

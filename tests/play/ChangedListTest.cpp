@@ -27,8 +27,9 @@
 #include "play/frmMain2.h"
 #include "play/frmStart.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Encoding.h"
+#include "toolkit/SaveReport.h"
 #include "toolkit/Settings.h"
-#include "upkeep/SaveReport.h"
 #include "upkeep/frmDel.h"
 #include "upkeep/frmView.h"
 
@@ -128,7 +129,7 @@ class ChangedListTest : public ::testing::Test {
 };
 
 bool IsChangedBox(const ShownBox& box) {
-    return box.text == QString::fromLatin1(upkeep::kChangedOnDiskText);
+    return box.text == toolkit::FromBytes(toolkit::ChangedOnDiskText());
 }
 
 // The reset writes the file only: the game in progress goes on with its
@@ -214,7 +215,7 @@ TEST_F(ChangedListTest, EverySaveAsksBeforeReplacingAListAnotherProgramChanged) 
         EXPECT_EQ(onDiskWhileAsked, kOtherProgram);
         EXPECT_EQ(ReadFile(List()), replace ? replacedBy : kOtherProgram);
         // Only a box that led to a save is followed by the restart advice.
-        EXPECT_EQ(boxes.shown.back().text == QString::fromLatin1(upkeep::kRestartText),
+        EXPECT_EQ(boxes.shown.back().text == QString::fromLatin1(toolkit::kRestartText),
                   replace && c.save != Save::Teach);
 
         // Once replaced, the file is what the game wrote: the next save asks nothing.

@@ -21,6 +21,7 @@
 #include "knowledge/ListFile.h"
 #include "knowledge/SafeFile.h"
 #include "play/BoardLogic.h"
+#include "play/Play.h"
 #include "play/frmAdd.h"
 #include "play/frmMain2.h"
 #include "toolkit/Controls.h"
@@ -297,7 +298,7 @@ TEST_F(TeachTest, ClickingAddStraightFromTheObjectBoxTidiesItThenAdds) {
     Key(Qt::Key_Tab);
     Type("Is an engine needed to move?");
     dialog->Text1->setFocus();
-    dialog->Text1->setText("bicycle");
+    dialog->Text1->SetProgramText("bicycle");
     // The recommendation box opens while Add is being pressed and, as a real
     // box does, takes the release; Add goes on once it has closed.
     boxes.Press(Answer::Yes).Press(Answer::No);

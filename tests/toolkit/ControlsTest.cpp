@@ -57,7 +57,7 @@ TEST_F(WindowFixture, TypingLimitBindsTypingOnly) {
     first->setTypingLimit(5);
     QTest::keyClicks(first, "abcdefg");
     EXPECT_EQ(first->text(), "abcde");
-    first->setText("a longer text set by the program");
+    first->SetProgramText("a longer text set by the program");
     EXPECT_EQ(first->text(), "a longer text set by the program");
     QTest::keyClick(first, Qt::Key_End);
     QTest::keyClick(first, Qt::Key_X);
@@ -88,20 +88,20 @@ TEST_F(WindowFixture, LineBreaksBecomeOneBlankAndOtherControlsAreRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.comes);
-        first->setText("x ");
+        first->SetProgramText("x ");
         first->end(false);
         QGuiApplication::clipboard()->setText(QString::fromUtf8(c.comes));
         QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(first->text(), QString::fromUtf8(c.holds));
         EXPECT_EQ(first->cursorPosition(), first->text().size());
 
-        first->setText(QStringLiteral("x ") + QString::fromUtf8(c.comes));
+        first->SetProgramText(QStringLiteral("x ") + QString::fromUtf8(c.comes));
         if (QString::fromUtf8(c.holds) != "x ") {
             EXPECT_EQ(first->text(), QString::fromUtf8(c.holds));
         }
     }
     // Pasted in the middle, the cursor stays after what came in.
-    first->setText("ab");
+    first->SetProgramText("ab");
     first->setCursorPosition(1);
     QGuiApplication::clipboard()->setText("1\r\n2");
     QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
@@ -111,7 +111,7 @@ TEST_F(WindowFixture, LineBreaksBecomeOneBlankAndOtherControlsAreRefused) {
 
 TEST_F(WindowFixture, ATextThatHoldsAControlCharacterStaysEditable) {
     // A list may hold one (a tab, say); its text can still be changed.
-    first->setText("a\tb");
+    first->SetProgramText("a\tb");
     EXPECT_EQ(first->text(), "a\tb");
     first->end(false);
     QTest::keyClicks(first, "c");
@@ -144,6 +144,65 @@ TEST_F(WindowFixture, LostFocusOnMovingWithinTheWindowNotOnAMessageBox) {
     EXPECT_EQ(lost.count(), before);
 }
 
+// The keys every dialog of the program shares: a text box, a plain button
+// and a second button that is plain or the default.
+TEST(DialogKeysTest, EnterPressesTheFocusedButtonOrTheDefaultAndEscDoesWhatItIsGiven) {
+    using enum ButtonRole;
+    enum Focus { OnBox, OnPlain, OnSecond };
+    const struct {
+        const char* name;
+        ButtonRole second;
+        bool escapeAction;
+        Focus focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* pressed;  // the buttons pressed, or "esc" for the action
+    } cases[] = {
+        {"Return on a plain button", Plain, false, OnPlain, Qt::Key_Return, {}, "plain"},
+        {"keypad Enter on a plain button", Plain, false, OnPlain, Qt::Key_Enter, Qt::KeypadModifier,
+         "plain"},
+        {"Return on plain, a default", Default, false, OnPlain, Qt::Key_Return, {}, "plain"},
+        {"Return in a box, no default", Plain, false, OnBox, Qt::Key_Return, {}, ""},
+        {"Return in a box, a default", Default, false, OnBox, Qt::Key_Return, {}, "second"},
+        {"keypad Enter in a box, a default", Default, false, OnBox, Qt::Key_Enter,
+         Qt::KeypadModifier, "second"},
+        {"Return on the default", Default, false, OnSecond, Qt::Key_Return, {}, "second"},
+        {"Ctrl+Return on a plain button", Plain, false, OnPlain, Qt::Key_Return,
+         Qt::ControlModifier, ""},
+        {"Esc with an action", Plain, true, OnBox, Qt::Key_Escape, {}, "esc"},
+        {"Esc on a button with an action", Default, true, OnPlain, Qt::Key_Escape, {}, "esc"},
+        {"Esc without an action", Default, false, OnBox, Qt::Key_Escape, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog dialog;
+        dialog.resize(300, 100);
+        TextBox* box = MakeTextBox(&dialog, "Text1", 0, QRect(0, 0, 100, 20));
+        QPushButton* plain = MakeButton(&dialog, "Command1", "Plain", QRect(0, 30, 80, 25));
+        QPushButton* second =
+            MakeButton(&dialog, "Command2", "Second", QRect(90, 30, 80, 25), c.second);
+        std::string pressed;
+        QObject::connect(plain, &QPushButton::clicked, [&] { pressed += "plain"; });
+        QObject::connect(second, &QPushButton::clicked, [&] { pressed += "second"; });
+        if (c.escapeAction)
+            UseDialogKeys(&dialog, [&] { pressed += "esc"; });
+        else
+            UseDialogKeys(&dialog);
+        ASSERT_TRUE(testing_support::ShowActive(&dialog));
+        QWidget* focus = c.focus == OnBox     ? static_cast<QWidget*>(box)
+                         : c.focus == OnPlain ? plain
+                                              : second;
+        focus->setFocus();
+        EXPECT_EQ(second->isDefault(), c.second == ButtonRole::Default);
+        QTest::keyClick(focus, c.key, c.modifiers);
+        EXPECT_EQ(pressed, c.pressed);
+        // Esc never closes by itself (QDialog's own Esc would reject).
+        EXPECT_TRUE(dialog.isVisible());
+        // A plain button never becomes the default by taking the focus.
+        EXPECT_FALSE(plain->isDefault());
+    }
+}
+
 TEST(OptionButtons, TrueRaisesClickFalseDoesNotAndASelectedOneIsQuiet) {
     QWidget row;
     auto* yes = new QRadioButton("Yes", &row);
@@ -172,7 +231,7 @@ TEST(OptionButtons, TrueRaisesClickFalseDoesNotAndASelectedOneIsQuiet) {
 
 TEST(SliderControl, ChangeOnlyOnceTheDragEnds) {
     QWidget w;
-    QSlider* slider = MakeSlider(Qt::Horizontal, &w);
+    QSlider* slider = MakeSlider(&w, "Slider1", QRect(0, 0, 100, 20));
     slider->setRange(1, 10);
     QSignalSpy change(slider, &QSlider::valueChanged);
     QSignalSpy scroll(slider, &QSlider::sliderMoved);

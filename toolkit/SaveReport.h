@@ -10,15 +10,15 @@ class QWidget;
 // What every writer of the list file tells the user, in one place: the
 // teaching dialog, the record editor and the reset dialog all save through
 // the same safe save and report it alike.
-namespace upkeep {
+namespace toolkit {
 
-inline constexpr const char* kProgramTitle = "Ponderix";
-// The title of every box that answers a bad entry.
-inline constexpr const char* kTryAgainTitle = "Try again";
 inline constexpr const char* kRestartText =
     "These changes will only take effect once you restart the program.  If you add another "
     "object before restarting the program, the original object list will stay in use.  Close "
     "the program now and restart it.";
+
+// The lead of the error box when a save of the list in use fails.
+std::string NotSavedLead();
 
 // For a failed save, an error box: the lead, the system's reason, then what
 // that means for the user. For a save that may not have reached the disk, a
@@ -29,10 +29,7 @@ bool ReportSave(QWidget* parent, const knowledge::SaveOutcome& outcome, const st
 
 // Asked before a save would replace a list that another program changed
 // since this game read or last saved it. Enter answers No.
-inline constexpr const char* kChangedOnDiskText =
-    "objects.lst was changed by another program since this game read or last saved it.\r\n"
-    "\r\nReplace it with this game's list? What the other program changed would be lost.\r\n"
-    "\r\nNo keeps objects.lst as it is, and this game goes on with its own list in memory.";
+std::string ChangedOnDiskText();
 
 enum class SaveResult {
     Saved,   // the file holds the list now
@@ -50,4 +47,4 @@ SaveResult SaveList(QWidget* parent, const knowledge::KnowledgeBase& kb, knowled
 // The information box the editor and the reset dialog end with.
 void ShowRestartAdvice(QWidget* parent);
 
-}  // namespace upkeep
+}  // namespace toolkit

@@ -1,0 +1,70 @@
+#include "toolkit/SaveReport.h"
+
+#include <QString>
+
+#include "toolkit/Boxes.h"
+#include "toolkit/Encoding.h"
+#include "toolkit/Window.h"
+
+namespace toolkit {
+
+std::string NotSavedLead() {
+    return std::string("The list could not be saved to ") + knowledge::kListFileName + ".";
+}
+
+std::string ChangedOnDiskText() {
+    const std::string file = knowledge::kListFileName;
+    return file +
+           " was changed by another program since this game read or last saved it.\r\n"
+           "\r\nReplace it with this game's list? What the other program changed would be "
+           "lost.\r\n\r\nNo keeps " +
+           file + " as it is, and this game goes on with its own list in memory.";
+}
+
+bool ReportSave(QWidget* parent, const knowledge::SaveOutcome& outcome, const std::string& lead,
+                const std::string& consequence) {
+    const QString title = QString::fromLatin1(kProgramTitle);
+    // The reason is the system's text (a path, an error message), in the
+    // locale's encoding; the rest is the program's own.
+    const QString reason = QString::fromLocal8Bit(outcome.reason);
+    switch (outcome.status) {
+        case knowledge::SaveStatus::Saved:
+            return true;
+        case knowledge::SaveStatus::SavedNotDurable:
+            MsgBox(parent,
+                   QStringLiteral("The list was saved, but it may not have reached the "
+                                  "disk.\r\n") +
+                       reason,
+                   Icon::Warning, Buttons::Ok, title);
+            return true;
+        case knowledge::SaveStatus::Failed: {
+            QString text = FromBytes(lead) + QStringLiteral("\r\n") + reason;
+            if (!consequence.empty())
+                text += QStringLiteral("\r\n\r\n") + FromBytes(consequence);
+            MsgBox(parent, text, Icon::Error, Buttons::Ok, title);
+            return false;
+        }
+    }
+    return false;
+}
+
+SaveResult SaveList(QWidget* parent, const knowledge::KnowledgeBase& kb, knowledge::ListSeen* seen,
+                    const std::string& lead, const std::string& consequence) {
+    const std::filesystem::path file = knowledge::kListFileName;
+    if (seen && !knowledge::StillAsSeen(*seen, file) &&
+        MsgBox(parent, FromBytes(ChangedOnDiskText()), Icon::Warning, Buttons::YesNoDefaultNo,
+               QString::fromLatin1(kProgramTitle)) != Answer::Yes)
+        return SaveResult::Kept;
+    if (!ReportSave(parent, knowledge::SaveKnowledgeBase(kb, file), lead, consequence))
+        return SaveResult::Failed;
+    if (seen)
+        *seen = knowledge::StampOf(file);
+    return SaveResult::Saved;
+}
+
+void ShowRestartAdvice(QWidget* parent) {
+    MsgBox(parent, QString::fromLatin1(kRestartText), Icon::Information, Buttons::Ok,
+           QString::fromLatin1(kProgramTitle));
+}
+
+}  // namespace toolkit
