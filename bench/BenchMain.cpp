@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmarks of every action at the game's limits. Run through
 // scripts/bench.sh, which prints them as one table.
 #include <benchmark/benchmark.h>

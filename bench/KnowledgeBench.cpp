@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the list file at its largest, each beside the least
 // the same disk work can cost.
 #include <benchmark/benchmark.h>

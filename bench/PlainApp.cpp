@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baselines of the process benchmarks, built the same way as the game
 // and started the same way, with the same probe:
 //   label  a window with one label, the least window that starts the font

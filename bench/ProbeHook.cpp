@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded with LD_PRELOAD into a program the benchmarks start (the shipped
 // game, or a baseline built beside it), so that the program itself runs
 // unchanged. It watches each window's first paint, plays the part of a

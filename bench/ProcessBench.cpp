@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a player meets in a fresh process: the game's start-up, START's first
 // press with its box built and drawn, the refusal of a list file that must
 // not be read, and the peak memory of a whole session. Each runs the shipped

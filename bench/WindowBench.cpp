@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each action at the game's limits costs on real (offscreen) windows,
 // the paint of the result included, beside the same changes made directly.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the benchmarks' JSON as one table: each case beside its baseline.
 
 The rows are listed here, in the order the table shows them, so that it

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the benchmarks in Release and prints one
 # table: every case at the game's limits beside its baseline, cases and
 # baselines interleaved at random, the median of the repetitions. Extra

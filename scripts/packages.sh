@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages each command needs; sourced by the scripts.
 # qt6-wayland: the game runs as a native client on a Wayland desktop.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 qt6-wayland)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game in Release and starts it, through its launcher, in the
 # per-user play folder, seeded with the starter list the first time.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, checks the C++ files' format, then builds and
 # runs every test twice (a normal build and one under AddressSanitizer and
 # UndefinedBehaviorSanitizer), replays the list file fuzzer's corpus and

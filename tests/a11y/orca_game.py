@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A whole session by keys alone beside the Orca screen reader, judged by what
 Orca says: START and its box, a game of three answers to a right guess, a new
 game to a wrong guess, the teaching dialog, the record editor and the lists.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the two-record list to a right guess, then a second game to a wrong
 guess and a teach, as a screen reader user would: every step through the
 accessibility tree (AT-SPI), never the mouse.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs an accessibility session beside the game on a desktop of its own (the
 # desktop tests' Xvfb with openbox) and a fresh D-Bus session.
 #     run.sh LAUNCHER [SCRIPT]    (SCRIPT in this folder; play_by_atspi.py)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a game through the accessibility tree with the game as a native
 # Wayland client: weston's headless backend, a runtime folder and a socket of
 # its own, a fresh D-Bus session, and no X server at all.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A whole session as a player has it, through the accessibility tree:
 a game to a wrong guess, a teach, the record editor, and Exit from the
 menu. The game must end by itself with status 0, which under the

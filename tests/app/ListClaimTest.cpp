@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game per list, judged with the real game: the test process plays the
 // running game and holds the claim; the game started beside it is a real
 // process, started in a folder as a player's double click starts it.

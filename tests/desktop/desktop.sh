@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the desktop tests: a display of their own (Xvfb on a free
 # display number) with openbox as the window manager, a home, settings and
 # a play folder in a temporary folder, and the helpers to wait and fail.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two real games on one list, as a player meets them on a desktop: an Xvfb
 # of its own with openbox as the window manager. A second start, from
 # another path to the same folder, opens no window and ends; the running

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole run of the game as a player has it, by keys alone, on a desktop
 # with no D-Bus session (as on a build machine): a game to a wrong guess, a
 # teach, the record editor, the lists window, and Exit from the menu. The

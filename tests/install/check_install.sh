@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a temporary prefix and checks that every file lands where the
 # desktop conventions put it, that the desktop entry and the metainfo
 # validate, that the installed command seeds the play folder and starts the

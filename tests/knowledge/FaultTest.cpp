@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list file under real faults: a full disk, a read-only file system, an
 // immutable file and a save killed at random moments. Each must leave the
 // old list or the new one, whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list on disk as the game meets it in a real session: started by
 // START, changed by another program behind its back, and taking texts
 // pasted with line breaks into every kind of box that can reach it.

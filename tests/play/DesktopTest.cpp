@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window as a keyboard user, a screen reader and a high-density screen
 // meet it: names for every control, a whole session by keys alone, and no
 // caption clipped by its control.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-edited or damaged list files through the real start-up: each one
 // either loads and plays, or is refused with the line named; none crashes
 // the game and none is changed by loading it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list the player may not write, through a real teach: the save says why
 // and replaces nothing, and the list keeps its bytes, mode and owner.
 // Permission bits do not stop root, so a test run as root runs this test

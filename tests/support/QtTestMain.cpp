@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every widget test: real windows on the offscreen platform, the
 // settings store and the working directory in a temporary folder.
 #include <gtest/gtest.h>
