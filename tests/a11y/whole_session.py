@@ -16,7 +16,8 @@ import time
 
 import pyatspi
 
-from play_by_atspi import TWO_RECORDS, fail, find, find_app, press, showing, type_into, walk
+from play_by_atspi import (fail, find, find_app, player_environment, press, showing, type_into,
+                           walk)
 
 
 def open_menu(node):
@@ -44,18 +45,8 @@ def main():
     pyatspi.setTimeout(1500, 15000)
     launcher = os.path.abspath(sys.argv[1])
     with tempfile.TemporaryDirectory() as home:
+        env = player_environment(home)
         play = os.path.join(home, "data", "Ponderix")
-        os.makedirs(play)
-        with open(os.path.join(play, "objects.lst"), "wb") as f:
-            f.write(TWO_RECORDS)
-        config = os.path.join(home, "config", "Ponderix")
-        os.makedirs(config)
-        with open(os.path.join(config, "Ponderix.conf"), "w") as f:
-            f.write('[Settings]\nData=" 4"\n')  # not a first run: no welcome
-        env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
-                   XDG_CONFIG_HOME=os.path.join(home, "config"),
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-        env.pop("QT_QPA_PLATFORM", None)
         game = subprocess.Popen([launcher], env=env)  # its reports go to the test's output
         try:
             app = find_app(game)
