@@ -61,6 +61,18 @@ Control* Placed(Control* control, QAnyStringView name, const QRect& box) {
     return control;
 }
 
+// One style of a kind for every control that needs it, made on first use and
+// owned by the application.
+template <typename Style, typename... Args>
+Style* SharedStyle(Args... args) {
+    static Style* style = [&] {
+        auto* made = new Style(args...);
+        made->setParent(qApp);
+        return made;
+    }();
+    return style;
+}
+
 }  // namespace
 
 QLabel* MakeLabel(QWidget* parent, QAnyStringView name, const QString& caption, const QRect& box) {
@@ -136,11 +148,7 @@ class FrameStyle : public QProxyStyle {
 
 QGroupBox* MakeFrame(QWidget* parent, QAnyStringView name, const QString& caption,
                      const QRect& box) {
-    static FrameStyle* style = [] {
-        auto* made = new FrameStyle;
-        made->setParent(qApp);
-        return made;
-    }();
+    FrameStyle* style = SharedStyle<FrameStyle>();
     auto* frame = Placed(new QGroupBox(caption, parent), name, box);
     frame->setStyle(style);
     return frame;
@@ -369,11 +377,7 @@ class IndicatorStyle : public QProxyStyle {
 QRadioButton* MakeOptionButton(QWidget* parent, QAnyStringView name, const QString& caption,
                                const QRect& box) {
     // One style, shared by every option button and kept for the run.
-    static IndicatorStyle* style = [] {
-        auto* made = new IndicatorStyle(kRowIndicatorPixels);
-        made->setParent(qApp);
-        return made;
-    }();
+    IndicatorStyle* style = SharedStyle<IndicatorStyle>(kRowIndicatorPixels);
     auto* button = Placed(new QRadioButton(caption, parent), name, box);
     button->setStyle(style);
     return button;
