@@ -9,6 +9,7 @@
 #include "bench/Probe.h"
 #include "bench/Support.h"
 #include "toolkit/Boxes.h"
+#include "toolkit/Window.h"
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -19,13 +20,13 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     bench::QuietQt();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ponderix"));
+    QApplication::setApplicationName(QString::fromLatin1(toolkit::kProgramTitle));
     // The lists sort by the reader's language; C would compare code points.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     bench::OkBoxes boxes;
     toolkit::SetBoxService(&boxes);
 
-    bench::RegisterOtherGame();
+    bench::RegisterProcessRows();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     toolkit::SetBoxService(nullptr);

@@ -36,7 +36,7 @@ std::string BaselineProgram() {
     return PONDERIX_BASELINE_PROGRAM;
 }
 
-ChildReport RunChild(const ChildSpec& spec) {
+ChildReport RunChild(const ChildRun& run) {
     ChildReport out;
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
@@ -46,8 +46,8 @@ ChildReport RunChild(const ChildSpec& spec) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], kReportFd);
-    if (!spec.folder.empty())
-        posix_spawn_file_actions_addchdir_np(&actions, spec.folder.c_str());
+    if (!run.folder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, run.folder.c_str());
 
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
@@ -55,13 +55,13 @@ ChildReport RunChild(const ChildSpec& spec) {
             std::strncmp(*e, "PONDERIX_PROBE=", 15) != 0)
             env.emplace_back(*e);
     env.push_back(std::string("LD_PRELOAD=") + PONDERIX_PROBE_HOOK);
-    env.push_back("PONDERIX_PROBE=" + spec.script);
+    env.push_back("PONDERIX_PROBE=" + run.script);
     std::vector<char*> envp;
     for (std::string& e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string program = spec.program;
-    std::string argument = spec.argument;
+    std::string program = run.program;
+    std::string argument = run.argument;
     std::vector<char*> args = {program.data()};
     if (!argument.empty())
         args.push_back(argument.data());
@@ -117,7 +117,7 @@ ChildReport RunChild(const ChildSpec& spec) {
     }
     long long micros = 0;
     if (std::sscanf(line, "ok %ld %ld %lld", &out.peakKilobytes, &out.ownKilobytes, &micros) != 3) {
-        out.problem = program + " " + argument + " (" + spec.script +
+        out.problem = program + " " + argument + " (" + run.script +
                       ") ended without a report (status " + std::to_string(status) + ")";
         return out;
     }

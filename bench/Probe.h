@@ -15,7 +15,7 @@ inline constexpr const char* kPress = "press";
 inline constexpr const char* kRefusal = "refusal";
 inline constexpr const char* kSession = "session";
 
-struct ChildSpec {
+struct ChildRun {
     std::string program;   // the game, or the baseline program
     std::string argument;  // the baseline's mode; empty for the game
     std::string script;    // the hook's script
@@ -40,11 +40,11 @@ inline constexpr double kGuardSeconds = 10;
 inline constexpr long kGuardKilobytes = 512 * 1024;
 
 // Starts the child and waits for its report, or for the guard.
-ChildReport RunChild(const ChildSpec& spec);
+ChildReport RunChild(const ChildRun& run);
 
-// Registers the process rows again for the build PONDERIX_BENCH_OTHER_GAME
-// names, if any.
-void RegisterOtherGame();
+// Registers the rows that each time fresh processes of the game or of the
+// baseline program, and those of another build of the game, if one is named.
+void RegisterProcessRows();
 
 // The programs built beside the benchmark.
 std::string GameProgram();

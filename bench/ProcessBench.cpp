@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "bench/Probe.h"
 
@@ -16,15 +17,15 @@ namespace {
 
 enum class Clock { FromStart, FromPress };
 
-void RunProbes(benchmark::State& state, bench::ChildSpec spec, Clock clock) {
+void RunProbes(benchmark::State& state, bench::ChildRun run, Clock clock) {
     static std::string problem;
-    if (!spec.folder.empty())
-        spec.folder = (std::filesystem::current_path().parent_path() / spec.folder).string();
+    if (!run.folder.empty())
+        run.folder = (std::filesystem::current_path().parent_path() / run.folder).string();
     long peak = 0;
     long own = 0;
     bool stopped = false;
     for (auto _ : state) {
-        const bench::ChildReport report = bench::RunChild(spec);
+        const bench::ChildReport report = bench::RunChild(run);
         if (!report.ok && !report.stopped) {
             problem = report.problem;
             state.SkipWithError(problem.c_str());
@@ -40,79 +41,56 @@ void RunProbes(benchmark::State& state, bench::ChildSpec spec, Clock clock) {
     state.counters["stopped"] = stopped ? 1 : 0;
 }
 
-bench::ChildSpec Game(const char* script, const char* folder = "") {
-    return {bench::GameProgram(), "", script, folder};
-}
-
-bench::ChildSpec Baseline(const char* mode, const char* script) {
-    return {bench::BaselineProgram(), mode, script, ""};
-}
-
-// Each process takes tens of milliseconds: a few a repetition.
+// Each process takes tens of milliseconds: a few a repetition. A refusal
+// runs once a repetition, since the guard may have to stop it.
 constexpr int kProcesses = 4;
+
+void Register(const std::string& name, bench::ChildRun run, Clock clock, int processes) {
+    benchmark::RegisterBenchmark(name.c_str(), RunProbes, std::move(run), clock)
+        ->UseManualTime()
+        ->Iterations(processes)
+        ->Unit(benchmark::kMillisecond);
+}
 
 }  // namespace
 
 namespace bench {
 
-// PONDERIX_BENCH_OTHER_GAME names another build of the game, timed in the
-// same run, interleaved, so that a change is measured against the code
-// before it.
-void RegisterOtherGame() {
+void RegisterProcessRows() {
+    const struct {
+        const char* name;
+        const char* mode;  // the baseline program's; none runs the game
+        const char* script;
+        const char* folder;  // instead of the usual play folder, for the refusals
+        Clock clock;
+        int processes;
+    } rows[] = {
+        {"start-up", nullptr, kShown, "", Clock::FromStart, kProcesses},
+        {"start-up/baseline", "label", kShown, "", Clock::FromStart, kProcesses},
+        {"START: first press", nullptr, kPress, "", Clock::FromPress, kProcesses},
+        {"START: first press/baseline", "start", kPress, "", Clock::FromPress, kProcesses},
+        {"memory", nullptr, kSession, "", Clock::FromStart, kProcesses},
+        // The refusals are set beside the normal first press in the table.
+        {"refusal: 4 GB sparse list", nullptr, kRefusal, "play-sparse", Clock::FromPress, 1},
+        {"refusal: link to /dev/zero", nullptr, kRefusal, "play-zero", Clock::FromPress, 1},
+    };
+    for (const auto& row : rows) {
+        ChildRun run = row.mode ? ChildRun{BaselineProgram(), row.mode, row.script, row.folder}
+                                : ChildRun{GameProgram(), "", row.script, row.folder};
+        Register(row.name, std::move(run), row.clock, row.processes);
+    }
+
+    // PONDERIX_BENCH_OTHER_GAME names another build of the game, whose
+    // start-up, first press and session are timed in the same run,
+    // interleaved, so that a change is measured against the code before it.
     const char* other = std::getenv("PONDERIX_BENCH_OTHER_GAME");
     if (!other || !*other)
         return;
-    const struct {
-        const char* row;
-        const char* script;
-        Clock clock;
-    } rows[] = {{"start-up", kShown, Clock::FromStart},
-                {"START: first press", kPress, Clock::FromPress},
-                {"memory", kSession, Clock::FromStart}};
-    for (const auto& row : rows)
-        benchmark::RegisterBenchmark((std::string(row.row) + "/reference: the other build").c_str(),
-                                     RunProbes, ChildSpec{other, "", row.script, ""}, row.clock)
-            ->UseManualTime()
-            ->Iterations(kProcesses)
-            ->Unit(benchmark::kMillisecond);
+    for (const auto& row : rows) {
+        if (!row.mode && !*row.folder)
+            Register(std::string(row.name) + "/reference: the other build",
+                     {other, "", row.script, ""}, row.clock, kProcesses);
+    }
 }
 
 }  // namespace bench
-
-BENCHMARK_CAPTURE(RunProbes, startup, Game(bench::kShown), Clock::FromStart)
-    ->Name("start-up")
-    ->UseManualTime()
-    ->Iterations(kProcesses)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunProbes, label, Baseline("label", bench::kShown), Clock::FromStart)
-    ->Name("start-up/baseline")
-    ->UseManualTime()
-    ->Iterations(kProcesses)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunProbes, press, Game(bench::kPress), Clock::FromPress)
-    ->Name("START: first press")
-    ->UseManualTime()
-    ->Iterations(kProcesses)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunProbes, plainpress, Baseline("start", bench::kPress), Clock::FromPress)
-    ->Name("START: first press/baseline")
-    ->UseManualTime()
-    ->Iterations(kProcesses)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunProbes, session, Game(bench::kSession), Clock::FromStart)
-    ->Name("memory")
-    ->UseManualTime()
-    ->Iterations(kProcesses)
-    ->Unit(benchmark::kMillisecond);
-// The refusals are set beside the normal first press in the table; one
-// process a repetition, since the guard may have to stop it.
-BENCHMARK_CAPTURE(RunProbes, sparse, Game(bench::kRefusal, "play-sparse"), Clock::FromPress)
-    ->Name("refusal: 4 GB sparse list")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunProbes, zero, Game(bench::kRefusal, "play-zero"), Clock::FromPress)
-    ->Name("refusal: link to /dev/zero")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
