@@ -9,6 +9,7 @@ which give it a display and a D-Bus session of its own:
     run.sh LAUNCHER
     wayland.sh LAUNCHER
 """
+import contextlib
 import os
 import subprocess
 import sys
@@ -166,69 +167,76 @@ def player_environment(home):
     return env
 
 
-def main():
+@contextlib.contextmanager
+def game_for_a_player(launcher):
+    """Starts the game for a player of a temporary home of their own and
+    yields the process, its accessible application and the play folder; the
+    game is ended however the session ends."""
     pyatspi.setTimeout(1500, 15000)
-    launcher = os.path.abspath(sys.argv[1])
     with tempfile.TemporaryDirectory() as home:
-        env = player_environment(home)
-        play = os.path.join(home, "data", "Ponderix")
-        game = subprocess.Popen([launcher], env=env)
+        game = subprocess.Popen([os.path.abspath(launcher)], env=player_environment(home))
         try:
-            app = find_app(game)
-            window(app, "frame", "Ponderix, ", prefix=True)  # the start window
-            press(find(app, "push button", "START"))
-            window(app, "alert", "Ponderix")
-            find(app, "label", "Think of an object.\nThen answer the questions that follow.")
-            press(find(app, "push button", "OK"))
-
-            window(app, "frame", "Ponderix")
-
-            press(find(app, "radio button", "Yes: Is it alive?"))
-            find(app, "radio button", "No: Does it bark?")
-            press(find(app, "radio button", "No: Does it bark?"))
-            expected = sorted(f"{answer}: {q}" for answer in ("Yes", "No")
-                              for q in ("Is it alive?", "Does it bark?", "Is it a cat? "))
-            # The rows show one by one: judged once all are there, or at the deadline.
-            shown = until(lambda: names_of(app, "radio button"), expected)
-            if shown != expected:
-                fail(f"the board offers {shown}, not {expected}")
-
-            press(find(app, "radio button", "Yes: Is it a cat? "))
-            window(app, "alert", "Narf")
-            find(app, "label", "I already know that object.\nWhy not try another one.")
-            press(find(app, "push button", "OK"))
-
-            # A new game: only the first question is offered again.
-            wanted = ["No: Is it alive?", "Yes: Is it alive?"]
-            shown = until(lambda: names_of(app, "radio button"), wanted)
-            if shown != wanted:
-                fail(f"after the right guess the board offers {shown}")
-
-            # A wrong guess, and the teaching dialog's text boxes and boxes.
-            press(find(app, "radio button", "No: Is it alive?"))
-            press(find(app, "radio button", "No: Is it a house? "))
-            window(app, "dialog", "Add item")
-            type_into(find(app, "text", "What was the object?"), "a boat")
-            type_into(find(app, "text", "Please type in a question that would distinguish "
-                                        "a boat from a house."), "Does it float")
-            press(find(app, "push button", "Add"))
-            window(app, "alert", "Add - Step 2")
-            find(app, "label", "Please answer the following question:\n\nDoes a boat float?")
-            press(find(app, "push button", "Yes"))
-            window(app, "frame", "Ponderix")
-            find(app, "radio button", "Yes: Is it alive?")
-            with open(os.path.join(play, "objects.lst"), "rb") as f:
-                saved = f.read()
-            if saved != TWO_RECORDS.replace(b"a house\r\n", b"*3\r\n", 1) + \
-                    b"Does it float\r\na boat\r\na house\r\n":
-                fail(f"the teach saved {saved!r}")
-            print("PASS: two games and a teach played through the accessibility tree")
+            yield game, find_app(game), os.path.join(home, "data", "Ponderix")
         finally:
-            game.terminate()
-            try:
-                game.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                game.kill()
+            if game.poll() is None:
+                game.terminate()
+                try:
+                    game.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    game.kill()
+                    game.wait()
+
+
+def main():
+    with game_for_a_player(sys.argv[1]) as (game, app, play):
+        window(app, "frame", "Ponderix, ", prefix=True)  # the start window
+        press(find(app, "push button", "START"))
+        window(app, "alert", "Ponderix")
+        find(app, "label", "Think of an object.\nThen answer the questions that follow.")
+        press(find(app, "push button", "OK"))
+
+        window(app, "frame", "Ponderix")
+
+        press(find(app, "radio button", "Yes: Is it alive?"))
+        find(app, "radio button", "No: Does it bark?")
+        press(find(app, "radio button", "No: Does it bark?"))
+        expected = sorted(f"{answer}: {q}" for answer in ("Yes", "No")
+                          for q in ("Is it alive?", "Does it bark?", "Is it a cat? "))
+        # The rows show one by one: judged once all are there, or at the deadline.
+        shown = until(lambda: names_of(app, "radio button"), expected)
+        if shown != expected:
+            fail(f"the board offers {shown}, not {expected}")
+
+        press(find(app, "radio button", "Yes: Is it a cat? "))
+        window(app, "alert", "Narf")
+        find(app, "label", "I already know that object.\nWhy not try another one.")
+        press(find(app, "push button", "OK"))
+
+        # A new game: only the first question is offered again.
+        wanted = ["No: Is it alive?", "Yes: Is it alive?"]
+        shown = until(lambda: names_of(app, "radio button"), wanted)
+        if shown != wanted:
+            fail(f"after the right guess the board offers {shown}")
+
+        # A wrong guess, and the teaching dialog's text boxes and boxes.
+        press(find(app, "radio button", "No: Is it alive?"))
+        press(find(app, "radio button", "No: Is it a house? "))
+        window(app, "dialog", "Add item")
+        type_into(find(app, "text", "What was the object?"), "a boat")
+        type_into(find(app, "text", "Please type in a question that would distinguish "
+                                    "a boat from a house."), "Does it float")
+        press(find(app, "push button", "Add"))
+        window(app, "alert", "Add - Step 2")
+        find(app, "label", "Please answer the following question:\n\nDoes a boat float?")
+        press(find(app, "push button", "Yes"))
+        window(app, "frame", "Ponderix")
+        find(app, "radio button", "Yes: Is it alive?")
+        with open(os.path.join(play, "objects.lst"), "rb") as f:
+            saved = f.read()
+        if saved != TWO_RECORDS.replace(b"a house\r\n", b"*3\r\n", 1) + \
+                b"Does it float\r\na boat\r\na house\r\n":
+            fail(f"the teach saved {saved!r}")
+        print("PASS: two games and a teach played through the accessibility tree")
 
 
 if __name__ == "__main__":

@@ -11,13 +11,9 @@ Run through run.sh, which gives it a display and a D-Bus session:
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
-import pyatspi
-
-from play_by_atspi import (fail, find, find_app, player_environment, press, showing, type_into,
-                           walk)
+from play_by_atspi import fail, find, game_for_a_player, press, showing, type_into, walk
 
 
 def open_menu(node):
@@ -42,56 +38,46 @@ def gone(app, role, name, timeout=30.0):
 
 
 def main():
-    pyatspi.setTimeout(1500, 15000)
-    launcher = os.path.abspath(sys.argv[1])
-    with tempfile.TemporaryDirectory() as home:
-        env = player_environment(home)
-        play = os.path.join(home, "data", "Ponderix")
-        game = subprocess.Popen([launcher], env=env)  # its reports go to the test's output
+    # The game's own reports go to the test's output.
+    with game_for_a_player(sys.argv[1]) as (game, app, play):
+        press(find(app, "push button", "START"))
+        press(find(app, "push button", "OK"))
+
+        # A game to a wrong guess, and the teach.
+        press(find(app, "radio button", "Yes: Is it alive?"))
+        press(find(app, "radio button", "No: Does it bark?"))
+        press(find(app, "radio button", "No: Is it a cat? "))
+        type_into(find(app, "text", "What was the object?"), "a cow")
+        question = find(app, "text", "Please type in a question that would distinguish "
+                                     "a cow from a cat.")
+        type_into(question, "Does it moo")
+        press(find(app, "push button", "Add"))
+        press(find(app, "push button", "Yes"))  # Step 2: a cow moos
+        gone(app, "push button", "Add")
+
+        # The record editor, from the new board's menu.
+        press(find(app, "radio button", "Yes: Is it alive?"))
+        open_menu(find(app, "menu item", "Menu"))
+        press(find(app, "menu item", "Edit the Objects / Questions"))
+        press(find(app, "push button", "Up one position"))
+        find(app, "label", "Position number: 2")
+        press(find(app, "push button", "Return to the program"))
+        press(find(app, "push button", "OK"))  # the restart advice
+        gone(app, "push button", "OK")
+
+        open_menu(find(app, "menu item", "Menu"))
+        press(find(app, "menu item", "Exit"))
         try:
-            app = find_app(game)
-            press(find(app, "push button", "START"))
-            press(find(app, "push button", "OK"))
-
-            # A game to a wrong guess, and the teach.
-            press(find(app, "radio button", "Yes: Is it alive?"))
-            press(find(app, "radio button", "No: Does it bark?"))
-            press(find(app, "radio button", "No: Is it a cat? "))
-            type_into(find(app, "text", "What was the object?"), "a cow")
-            question = find(app, "text", "Please type in a question that would distinguish "
-                                         "a cow from a cat.")
-            type_into(question, "Does it moo")
-            press(find(app, "push button", "Add"))
-            press(find(app, "push button", "Yes"))  # Step 2: a cow moos
-            gone(app, "push button", "Add")
-
-            # The record editor, from the new board's menu.
-            press(find(app, "radio button", "Yes: Is it alive?"))
-            open_menu(find(app, "menu item", "Menu"))
-            press(find(app, "menu item", "Edit the Objects / Questions"))
-            press(find(app, "push button", "Up one position"))
-            find(app, "label", "Position number: 2")
-            press(find(app, "push button", "Return to the program"))
-            press(find(app, "push button", "OK"))  # the restart advice
-            gone(app, "push button", "OK")
-
-            open_menu(find(app, "menu item", "Menu"))
-            press(find(app, "menu item", "Exit"))
-            try:
-                status = game.wait(timeout=60)
-            except subprocess.TimeoutExpired:
-                fail("the game did not end after Exit")
-            if status != 0:
-                fail(f"the game ended with status {status} (its report is above)")
-            with open(os.path.join(play, "objects.lst"), "rb") as f:
-                taught = f.read()
-            if b"Does it moo\r\na cow\r\na cat\r\n" not in taught:
-                fail(f"the teach was not saved: {taught!r}")
-            print("PASS: a whole session, ended by Exit with status 0")
-        finally:
-            if game.poll() is None:
-                game.kill()
-                game.wait()
+            status = game.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            fail("the game did not end after Exit")
+        if status != 0:
+            fail(f"the game ended with status {status} (its report is above)")
+        with open(os.path.join(play, "objects.lst"), "rb") as f:
+            taught = f.read()
+        if b"Does it moo\r\na cow\r\na cat\r\n" not in taught:
+            fail(f"the teach was not saved: {taught!r}")
+        print("PASS: a whole session, ended by Exit with status 0")
 
 
 if __name__ == "__main__":
