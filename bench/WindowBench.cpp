@@ -7,12 +7,13 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStringList>
+#include <QStringListModel>
 #include <array>
 #include <chrono>
 #include <memory>
@@ -192,24 +193,32 @@ void ListsFill(benchmark::State& state, bool objects) {
     bench::Flush();
 }
 
-// The same texts, sorted beforehand, added in one go to a list box set up
-// like the game's: its size, font and uniform rows.
+// The same texts, sorted beforehand, set in one go on a list set up like the
+// game's: a list view over a string list, its size, font and uniform rows.
+// It makes no item current, as the game does for a screen reader: that is
+// the game's own work.
 void ListsFillBaseline(benchmark::State& state, bool objects) {
     const knowledge::KnowledgeBase kb = bench::FlatList();
     const QStringList texts =
         upkeep::SortedForReading(objects ? upkeep::ObjectItems(kb) : upkeep::QuestionItems(kb));
-    auto list = std::make_unique<QListWidget>();
+    QStringListModel items;
+    auto list = std::make_unique<QListView>();
+    list->setModel(&items);
     list->resize(toolkit::TwipsSize(7665, 3765));
     list->setFont(toolkit::FormFont());
     list->setUniformItemSizes(true);
     list->show();
     bench::Flush();
     for (auto _ : state) {
-        list->clear();
-        list->addItems(texts);
+        // Emptied untimed, as the game's list is by the other choice.
+        state.PauseTiming();
+        items.setStringList({});
+        bench::Flush();
+        state.ResumeTiming();
+        items.setStringList(texts);
         bench::Flush();
     }
-    state.counters["items"] = list->count();
+    state.counters["items"] = items.rowCount();
 }
 
 // ---- The record editor -----------------------------------------------------
