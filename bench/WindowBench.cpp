@@ -227,7 +227,7 @@ void ListsFillBaseline(benchmark::State& state, bool objects) {
 // 1000 searches every record for the one that leads there.
 class Editor {
   public:
-    Editor() : kb_(bench::SearchList()), view_(new upkeep::frmView(nullptr, kb_)) {
+    Editor() : kb_(bench::SearchList()), view_(new upkeep::frmView(nullptr, kb_, seen_)) {
         view_->show();
         bench::Flush();
     }
@@ -245,6 +245,7 @@ class Editor {
 
   private:
     knowledge::KnowledgeBase kb_;
+    knowledge::ListSeen seen_;
     upkeep::frmView* view_;
 };
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 
 #include "knowledge/ListFile.h"
@@ -13,6 +14,7 @@
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
+#include "toolkit/Modality.h"
 #include "toolkit/SaveReport.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
@@ -74,8 +76,8 @@ frmAdd::frmAdd(Module1& state) : state_(state) {
     connect(Text2, &QLineEdit::textChanged, this, &frmAdd::Text2_Change);
     connect(Text1, &toolkit::TextBox::lostFocus, this, &frmAdd::Text1_LostFocus);
     connect(Text2, &toolkit::TextBox::lostFocus, this, &frmAdd::Text2_LostFocus);
-    connect(Command1, &QPushButton::clicked, this, &frmAdd::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    toolkit::OnClick(Command1, [this] { Command1_Click(); });
+    toolkit::OnClick(Command2, [this] { close(); });
     // No default button: Enter in a box presses nothing. Exit is the cancel
     // button.
     toolkit::UseDialogKeys(this, [this] { Command2->click(); });
@@ -84,6 +86,7 @@ frmAdd::frmAdd(Module1& state) : state_(state) {
 }
 
 void frmAdd::Text1_Change() {
+    objectJudged_ = false;
     const bool present = !Text1->text().isEmpty();
     Label2->setEnabled(present);
     Label2->setText(FromBytes(QuestionPrompt(ToBytes(Text1->text()), state_.board.CurrentAnswer)));
@@ -107,16 +110,24 @@ bool frmAdd::Tidy(toolkit::TextBox* box) {
 void frmAdd::Text1_LostFocus() {
     if (!Tidy(Text1))
         return;
+    objectJudged_ = true;
     const std::string entry = ToBytes(Text1->text());
     if (InAcceptedForm(entry))
         return;
+    // The focus may have come here with a click on Add or Exit, whose release
+    // the box takes: that press is carried out once the box has closed.
+    QPointer<QAbstractButton> pressed = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    toolkit::Later(this, [this, entry, pressed] {
+        OfferArticle(entry);
+        toolkit::FinishInterruptedPress(pressed);
+    });
+}
+
+void frmAdd::OfferArticle(const std::string& entry) {
     const std::string recommended = RecommendedText(entry);
-    // The focus may have come here with a click on Add or Exit.
-    auto* pressed = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
     if (toolkit::MsgBox(this, FromBytes(ChangeEntryText(entry, recommended)), Icon::Warning,
                         Buttons::YesNo, QString::fromLatin1(kChangeEntryTitle)) == Answer::Yes)
         Text1->SetProgramText(FromBytes(recommended));
-    toolkit::FinishInterruptedPress(pressed);
 }
 
 void frmAdd::Text2_LostFocus() {
@@ -124,6 +135,15 @@ void frmAdd::Text2_LostFocus() {
 }
 
 void frmAdd::Command1_Click() {
+    // A press that never moved the focus (an accessibility action) finds the
+    // boxes as they were typed: they are tidied, and the object judged, here.
+    Tidy(Text2);
+    if (!objectJudged_ && Tidy(Text1)) {
+        objectJudged_ = true;
+        const std::string entry = ToBytes(Text1->text());
+        if (!InAcceptedForm(entry))
+            OfferArticle(entry);
+    }
     auto refuseFull = [this] {
         toolkit::MsgBox(this, FromBytes(TablesFullText()), Icon::Information, Buttons::Ok,
                         QString::fromLatin1(toolkit::kProgramTitle));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
 
 #include "play/Module1.h"
 
@@ -36,11 +37,15 @@ class frmAdd : public QDialog {
     void Text1_LostFocus();
     void Text2_LostFocus();
     void Command1_Click();
+    // The Change entry box: an article offered for an object without one.
+    void OfferArticle(const std::string& entry);
 
     // Strips the box's blanks; false when it was empty.
     bool Tidy(toolkit::TextBox* box);
 
     Module1& state_;
+    // Whether the object as it stands has had its form test.
+    bool objectJudged_ = false;
 };
 
 }  // namespace play

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/frmMain2.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +16,7 @@
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
+#include "toolkit/Modality.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 #include "upkeep/Upkeep.h"
@@ -58,10 +59,10 @@ frmMain2::frmMain2(Module1& state) : state_(state) {
     mnuExit = mnuNarf->addAction(QStringLiteral("E&xit"));
     for (QAction* action : {mnuEdit, mnuShow, mnuDel, mnuExit})
         action->setShortcutContext(Qt::WindowShortcut);
-    connect(mnuEdit, &QAction::triggered, this, &frmMain2::mnuEdit_Click);
-    connect(mnuShow, &QAction::triggered, this, &frmMain2::mnuShow_Click);
-    connect(mnuDel, &QAction::triggered, this, &frmMain2::mnuDel_Click);
-    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+    toolkit::OnTriggered(mnuEdit, this, [this] { mnuEdit_Click(); });
+    toolkit::OnTriggered(mnuShow, this, [this] { mnuShow_Click(); });
+    toolkit::OnTriggered(mnuDel, this, [this] { mnuDel_Click(); });
+    toolkit::OnTriggered(mnuExit, this, [this] { close(); });
 
     // The rows take the font from the client area, which sets it once.
     client->setFont(toolkit::FormFont());
@@ -94,18 +95,6 @@ frmMain2::frmMain2(Module1& state) : state_(state) {
     ResetBoard();
     adjustSize();
     toolkit::PlaceWindow(this, toolkit::Placement::Centred);
-}
-
-// While a side window or a box is open the board takes no input. A close
-// that reaches it all the same (an accessibility action on its menu's Exit)
-// would delete the open window, which the board owns, inside that window's
-// own event loop.
-void frmMain2::closeEvent(QCloseEvent* event) {
-    if (QApplication::activeModalWidget()) {
-        event->ignore();
-        return;
-    }
-    QWidget::closeEvent(event);
 }
 
 void frmMain2::ResetBoard() {
@@ -164,25 +153,31 @@ void frmMain2::Answer(int r, bool yes) {
         case Outcome::Shown:
             return;
         case Outcome::RightGuess:
-            toolkit::MsgBox(
-                this, QStringLiteral("I already know that object.\r\nWhy not try another one."),
-                Icon::Warning, Buttons::Ok, QStringLiteral("Narf"));
-            ResetBoard();
+            toolkit::Later(this, [this] {
+                toolkit::MsgBox(
+                    this, QStringLiteral("I already know that object.\r\nWhy not try another one."),
+                    Icon::Warning, Buttons::Ok, QStringLiteral("Narf"));
+                ResetBoard();
+            });
             return;
         case Outcome::WrongGuess:
             ShowTeaching(state_);
             close();
             return;
         case Outcome::TooManyQuestions:
-            toolkit::MsgBox(this, toolkit::FromBytes(TooManyQuestionsText()), Icon::Information,
-                            Buttons::Ok, QString::fromLatin1(toolkit::kProgramTitle));
-            ResetBoard();
+            toolkit::Later(this, [this] {
+                toolkit::MsgBox(this, toolkit::FromBytes(TooManyQuestionsText()), Icon::Information,
+                                Buttons::Ok, QString::fromLatin1(toolkit::kProgramTitle));
+                ResetBoard();
+            });
             return;
         case Outcome::BadReference:
-            toolkit::MsgBox(this, toolkit::FromBytes(BadReferenceText(out.reference)),
-                            Icon::Warning, Buttons::Ok,
-                            QString::fromLatin1(toolkit::kProgramTitle));
-            ResetBoard();
+            toolkit::Later(this, [this, reference = out.reference] {
+                toolkit::MsgBox(this, toolkit::FromBytes(BadReferenceText(reference)),
+                                Icon::Warning, Buttons::Ok,
+                                QString::fromLatin1(toolkit::kProgramTitle));
+                ResetBoard();
+            });
             return;
     }
 }
@@ -205,7 +200,8 @@ bool frmMain2::KeyPress(QChar c) {
 
 void frmMain2::mnuEdit_Click() {
     if (state_.kb.PositionCount >= 2) {
-        upkeep::ShowRecordEditor(this, state_.kb, &state_.listSeen);
+        upkeep::ShowRecordEditor(this, state_.kb, state_.listSeen);
+        ReturnFocus();
         return;
     }
     toolkit::MsgBox(
@@ -214,13 +210,31 @@ void frmMain2::mnuEdit_Click() {
 }
 
 void frmMain2::mnuShow_Click() {
-    toolkit::SetBusy(this, true);
-    upkeep::ShowLists(state_.kb);
-    toolkit::SetBusy(this, false);
+    {
+        toolkit::BusyPointer busy(this);
+        upkeep::ShowLists(this, state_.kb);
+    }
+    ReturnFocus();
 }
 
 void frmMain2::mnuDel_Click() {
-    upkeep::ShowReset(this, &state_.listSeen);
+    upkeep::ShowReset(this, state_.listSeen);
+    ReturnFocus();
+}
+
+// Back from a side window the player goes on with the question that waits,
+// and a screen reader says it again, whichever row had the focus before.
+void frmMain2::ReturnFocus() {
+    activateWindow();
+    const int current = state_.board.CurrentRow;
+    if (current < 1 || current > kRows || !view_.rows[current].visible)
+        return;
+    if (!Yes[current]->hasFocus()) {
+        Yes[current]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QAccessibleEvent focus(Yes[current], QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 }  // namespace play

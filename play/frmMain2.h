@@ -8,7 +8,6 @@
 #include "play/Module1.h"
 
 class QAction;
-class QCloseEvent;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -42,9 +41,6 @@ class frmMain2 : public QWidget {
 
     void ResetBoard();
 
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
   private:
     void Answer(int r, bool yes);
     bool KeyPress(QChar c);
@@ -53,6 +49,7 @@ class frmMain2 : public QWidget {
     void mnuDel_Click();
     void Render();
     void FocusCurrentRow();
+    void ReturnFocus();
 
     Module1& state_;
     BoardView view_;

@@ -11,6 +11,7 @@
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
+#include "toolkit/Modality.h"
 #include "toolkit/Settings.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
@@ -38,7 +39,7 @@ frmStart::frmStart(Module1& state) : state_(state) {
                                    toolkit::ButtonRole::Default);
     Command1->setFont(toolkit::Font(QStringLiteral("MS Sans Serif"), 13.5, true));
     Command1->setFocus();
-    connect(Command1, &QPushButton::clicked, this, &frmStart::Command1_Click);
+    toolkit::OnClick(Command1, [this] { Command1_Click(); });
 
     toolkit::PlaceWindow(this, toolkit::Placement::Centred);
 }

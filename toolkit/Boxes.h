@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "toolkit/Modality.h"
+
 class QWidget;
 
 namespace toolkit {
@@ -42,13 +44,16 @@ BoxService& Boxes();
 // nullptr restores the Qt dialogs.
 void SetBoxService(BoxService* service);
 
+// While a box is up, its parent's window and those under it act on nothing.
 inline Answer MsgBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
                      const QString& title) {
+    const ModalScope open(parent);
     return Boxes().Message(parent, text, icon, buttons, title);
 }
 
 inline QString InputBox(QWidget* parent, const QString& prompt, const QString& title,
                         const QString& defaultText) {
+    const ModalScope open(parent);
     return Boxes().Input(parent, prompt, title, defaultText);
 }
 

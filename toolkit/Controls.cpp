@@ -13,16 +13,20 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStringListModel>
 #include <QStyleOption>
 #include <QTimer>
 #include <QValidator>
+#include <QVariant>
 
 #include "toolkit/Encoding.h"
+#include "toolkit/Modality.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 
@@ -312,24 +316,100 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
         emit lostFocus();
 }
 
+namespace {
+
+void CompletePress(QAbstractButton* target) {
+    target->setDown(false);
+    if (target->isEnabled())
+        target->click();
+}
+
+// Waits for the mouse to come up: a release that the button itself takes
+// makes its own Click; one that goes elsewhere (to the box, or beside the
+// button after the box has closed) is the press carried out.
+class ReleaseWatch : public QObject {
+  public:
+    explicit ReleaseWatch(QAbstractButton* button) : QObject(button), target_(button) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The window's own release comes first; the control's is the one.
+        if (event->type() != QEvent::MouseButtonRelease || !watched->isWidgetType())
+            return false;
+        qApp->removeEventFilter(this);
+        deleteLater();
+        if (!target_ || !target_->isDown())
+            return false;
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (watched == target_ && target_->rect().contains(at) && MayAct(target_))
+            return false;
+        QTimer::singleShot(0, target_, [target = target_] {
+            if (target)
+                CompletePress(target);
+        });
+        return false;
+    }
+
+  private:
+    QPointer<QAbstractButton> target_;
+};
+
+}  // namespace
+
 void FinishInterruptedPress(QAbstractButton* button) {
     if (!button)
         return;
-    // The press that moved the focus is still being delivered: look once it
-    // has been, when the button is down but the mouse is no longer.
+    // The press that moved the focus may still be being delivered, or its
+    // release still to come.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        new ReleaseWatch(button);
+        return;
+    }
     QPointer<QAbstractButton> target(button);
     QTimer::singleShot(0, button, [target] {
-        if (!target || !target->isDown() || QGuiApplication::mouseButtons() != Qt::NoButton)
-            return;
-        target->setDown(false);
-        if (target->isEnabled())
-            target->click();
+        if (target && target->isDown())
+            CompletePress(target);
     });
 }
 
+namespace {
+
+// What each option button last showed with its window's consent. A press
+// that comes while the window may not act (an accessibility action, past the
+// modality that stops a mouse) is undone to it, once Qt has finished moving
+// the selection between the buttons of the group.
+constexpr char kAccepted[] = "ponderixAccepted";
+
+void RestoreAccepted(QWidget* container) {
+    for (auto* option : container->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        const QVariant accepted = option->property(kAccepted);
+        if (!accepted.isValid() || option->isChecked() == accepted.toBool())
+            continue;
+        const QSignalBlocker quiet(option);
+        const bool exclusive = option->autoExclusive();
+        option->setAutoExclusive(false);
+        option->setChecked(accepted.toBool());
+        option->setAutoExclusive(exclusive);
+    }
+}
+
+}  // namespace
+
 void OnOptionClick(QRadioButton* button, std::function<void()> handler) {
+    button->setProperty(kAccepted, button->isChecked());
     QObject::connect(button, &QRadioButton::toggled, button,
-                     [handler = std::move(handler)](bool on) {
+                     [button, handler = std::move(handler)](bool on) {
+                         if (!MayAct(button)) {
+                             QPointer<QWidget> container(button->parentWidget());
+                             QTimer::singleShot(0, button, [container] {
+                                 if (container)
+                                     RestoreAccepted(container);
+                             });
+                             return;
+                         }
+                         button->setProperty(kAccepted, on);
                          if (on)
                              handler();
                      });
@@ -459,7 +539,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != window_)
+    if (!widget || widget->window() != window_ || !MayAct(window_))
         return false;
     // Qt offers an unused key to each parent in turn; preview only its first
     // delivery, to the focused control (or the window when none has focus).

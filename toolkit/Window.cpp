@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "toolkit/Controls.h"
+#include "toolkit/Modality.h"
 #include "toolkit/Twips.h"
 
 // Resources of a static library must be registered by hand.
@@ -71,6 +72,7 @@ void SetupWindow(QWidget* window, const QString& caption, WindowStyle style) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(caption);
     window->setWindowIcon(AppIcon());
+    GuardWindow(window);
 }
 
 void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,

@@ -9,6 +9,7 @@
 
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
+#include "toolkit/Modality.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 #include "upkeep/ListsLogic.h"
@@ -74,8 +75,9 @@ void Form1::Fill(const std::vector<std::string>& items) {
     List->scrollToTop();
 }
 
-void ShowLists(const knowledge::KnowledgeBase& kb) {
+void ShowLists(QWidget* owner, const knowledge::KnowledgeBase& kb) {
     auto* window = new Form1(kb);
+    const toolkit::ModalScope open(owner);
     window->exec();  // deletes the window once it has closed
 }
 

@@ -7,13 +7,12 @@
 class QWidget;
 
 // The windows the board's menu opens to look after the knowledge base. Each
-// is modal and returns once it has closed.
+// is modal and returns once it has closed; until then owner acts on nothing.
 namespace upkeep {
 
 // seen: the list file as the game last read or wrote it (see toolkit::SaveList).
-void ShowRecordEditor(QWidget* owner, knowledge::KnowledgeBase& kb,
-                      knowledge::ListSeen* seen = nullptr);
-void ShowLists(const knowledge::KnowledgeBase& kb);
-void ShowReset(QWidget* owner, knowledge::ListSeen* seen = nullptr);
+void ShowRecordEditor(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSeen& seen);
+void ShowLists(QWidget* owner, const knowledge::KnowledgeBase& kb);
+void ShowReset(QWidget* owner, knowledge::ListSeen& seen);
 
 }  // namespace upkeep

@@ -8,6 +8,7 @@
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
+#include "toolkit/Modality.h"
 #include "toolkit/SaveReport.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
@@ -32,7 +33,7 @@ toolkit::TextBox* Entry(QWidget* parent, const char* name, const char* text, int
 
 }  // namespace
 
-frmDel::frmDel(QWidget* owner, knowledge::ListSeen* seen) : QDialog(owner), seen_(seen) {
+frmDel::frmDel(QWidget* owner, knowledge::ListSeen& seen) : QDialog(owner), seen_(seen) {
     setObjectName(QStringLiteral("frmDel"));
     toolkit::SetupFixedWindow(this, QString::fromLatin1(kResetCaption), 5010, 4950,
                               {.placement = toolkit::Placement::SystemDefault, .dialog = true});
@@ -73,8 +74,8 @@ frmDel::frmDel(QWidget* owner, knowledge::ListSeen* seen) : QDialog(owner), seen
     Text1->setFocus();
 
     connect(Text4, &QLineEdit::textChanged, this, &frmDel::Text4_Change);
-    connect(Command1, &QPushButton::clicked, this, &frmDel::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmDel::Command2_Click);
+    toolkit::OnClick(Command1, [this] { Command1_Click(); });
+    toolkit::OnClick(Command2, [this] { Command2_Click(); });
     // Cancel is the cancel button too.
     toolkit::UseDialogKeys(this, [this] { Command2->click(); });
 
@@ -91,8 +92,7 @@ void frmDel::Command1_Click() {
                 toolkit::ToBytes(Text3->text()));
     // The same safe save as every other write: a failed one leaves the old
     // file whole, so the dialog stays open for another try or Cancel.
-    // Whatever case the prompts spell it in, this is the file the start-up reads.
-    switch (toolkit::SaveList(this, list, seen_, kNotWrittenText, "")) {
+    switch (toolkit::SaveList(this, list, &seen_, kNotWrittenText, "")) {
         case toolkit::SaveResult::Failed:
             return;
         case toolkit::SaveResult::Kept:  // the other program's list stays, and so does the game's
@@ -108,8 +108,9 @@ void frmDel::Command2_Click() {
     reject();
 }
 
-void ShowReset(QWidget* owner, knowledge::ListSeen* seen) {
+void ShowReset(QWidget* owner, knowledge::ListSeen& seen) {
     auto* dialog = new frmDel(owner, seen);
+    const toolkit::ModalScope open(owner);
     dialog->exec();  // deletes the dialog once it has closed
 }
 

@@ -19,7 +19,7 @@ namespace upkeep {
 class frmDel : public QDialog {
     Q_OBJECT
   public:
-    explicit frmDel(QWidget* owner, knowledge::ListSeen* seen = nullptr);
+    frmDel(QWidget* owner, knowledge::ListSeen& seen);
 
     QLabel* WarningLabel = nullptr;     // the warning, bold
     QLabel* Label1 = nullptr;           // the prompt for the question
@@ -40,7 +40,7 @@ class frmDel : public QDialog {
     void Command1_Click();
     void Command2_Click();
 
-    knowledge::ListSeen* seen_;
+    knowledge::ListSeen& seen_;
 };
 
 }  // namespace upkeep

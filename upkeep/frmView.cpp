@@ -10,6 +10,7 @@
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
+#include "toolkit/Modality.h"
 #include "toolkit/SaveReport.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
@@ -27,7 +28,7 @@ using toolkit::MakeFrame;
 using toolkit::MakeLabel;
 using toolkit::TwipsRect;
 
-frmView::frmView(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSeen* seen)
+frmView::frmView(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSeen& seen)
     : QDialog(owner), kb_(kb), seen_(seen) {
     setObjectName(QStringLiteral("frmView"));
     toolkit::SetupFixedWindow(this, QString::fromLatin1(kViewCaption), 5640, 5490,
@@ -81,18 +82,17 @@ frmView::frmView(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSe
                           Command7, Command8, Command9, Command10, Command11, Command12});
     Slider1->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, [this] { close(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { GoTo(kb_.YesAnswers[ShownPosition]); });
-    connect(Command3, &QPushButton::clicked, this, [this] { GoTo(kb_.NoAnswers[ShownPosition]); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Edit(Field::Question); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Edit(Field::YesAnswer); });
-    connect(Command6, &QPushButton::clicked, this, [this] { Edit(Field::NoAnswer); });
-    connect(Command7, &QPushButton::clicked, this,
-            [this] { MoveTo(static_cast<std::int16_t>(ShownPosition + 1)); });
-    connect(Command8, &QPushButton::clicked, this,
-            [this] { MoveTo(static_cast<std::int16_t>(ShownPosition - 1)); });
-    connect(Command9, &QPushButton::clicked, this, &frmView::Command9_Click);
-    connect(Command12, &QPushButton::clicked, this, [this] { MoveTo(ParentPosition); });
+    using toolkit::OnClick;
+    OnClick(Command1, [this] { close(); });
+    OnClick(Command2, [this] { GoTo(kb_.YesAnswers[ShownPosition]); });
+    OnClick(Command3, [this] { GoTo(kb_.NoAnswers[ShownPosition]); });
+    OnClick(Command4, [this] { Edit(Field::Question); });
+    OnClick(Command5, [this] { Edit(Field::YesAnswer); });
+    OnClick(Command6, [this] { Edit(Field::NoAnswer); });
+    OnClick(Command7, [this] { MoveTo(static_cast<std::int16_t>(ShownPosition + 1)); });
+    OnClick(Command8, [this] { MoveTo(static_cast<std::int16_t>(ShownPosition - 1)); });
+    OnClick(Command9, [this] { Command9_Click(); });
+    OnClick(Command12, [this] { MoveTo(ParentPosition); });
     connect(Slider1, &QSlider::sliderMoved, this, &frmView::Slider1_Scroll);
     connect(Slider1, &QSlider::valueChanged, this, &frmView::Slider1_Change);
     // No button is the cancel button: Esc does not close the window.
@@ -229,13 +229,14 @@ void frmView::done(int result) {
 
 void frmView::Form_Unload() {
     // Nothing to restart for when nothing was written.
-    if (toolkit::SaveList(this, kb_, seen_, toolkit::NotSavedLead(), kViewNotSavedConsequence) ==
+    if (toolkit::SaveList(this, kb_, &seen_, toolkit::NotSavedLead(), kViewNotSavedConsequence) ==
         toolkit::SaveResult::Saved)
         toolkit::ShowRestartAdvice(this);
 }
 
-void ShowRecordEditor(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSeen* seen) {
+void ShowRecordEditor(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSeen& seen) {
     auto* window = new frmView(owner, kb, seen);
+    const toolkit::ModalScope open(owner);
     // Discarded by exec() once it returns (the window deletes on close).
     window->exec();
 }

@@ -24,7 +24,7 @@ namespace upkeep {
 class frmView : public QDialog {
     Q_OBJECT
   public:
-    frmView(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSeen* seen = nullptr);
+    frmView(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSeen& seen);
 
     QLabel* Label1 = nullptr;          // "Position number: " and the number
     QSlider* Slider1 = nullptr;        // the position
@@ -68,7 +68,7 @@ class frmView : public QDialog {
     void Slider1_Change(int value);
 
     knowledge::KnowledgeBase& kb_;
-    knowledge::ListSeen* seen_;
+    knowledge::ListSeen& seen_;
     bool unloaded_ = false;
 };
 

@@ -67,6 +67,8 @@ void AccessKey(QWidget* target, Qt::Key key) {
         },
         5000);
     EXPECT_TRUE(released) << "the pressed button was never released";
+    // Its Click runs from the event loop.
+    testing_support::Settle();
 }
 
 // Waits for the menu that an access key opens.
@@ -92,9 +94,9 @@ class EveryWindow : public ::testing::Test {
         QTest::mouseClick(board->No[2], Qt::LeftButton, {}, QPoint(6, 6));
         windows.push_back(board);
         windows.push_back(new frmAdd(state));
-        windows.push_back(new upkeep::frmView(board, state.kb));
+        windows.push_back(new upkeep::frmView(board, state.kb, state.listSeen));
         windows.push_back(new upkeep::Form1(state.kb));
-        windows.push_back(new upkeep::frmDel(board));
+        windows.push_back(new upkeep::frmDel(board, state.listSeen));
         for (QWidget* w : windows)
             w->show();
     }

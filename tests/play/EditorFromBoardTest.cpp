@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QPushButton>
-#include <QTimer>
 
 #include "BoardFixture.h"
+#include "Modal.h"
 #include "knowledge/ListFile.h"
 #include "upkeep/frmView.h"
 
@@ -18,9 +18,7 @@ TEST_F(BoardTest, EditorFromF1LeavesTheRowsAndItsEditsShowInLaterSteps) {
     ASSERT_EQ(Caption(2), "Does it bark?");
 
     bool opened = false;
-    QTimer::singleShot(0, [&] {
-        auto* view = qobject_cast<upkeep::frmView*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(view);
+    testing_support::WhenModalOpens<upkeep::frmView>([&](upkeep::frmView* view) {
         opened = view->parentWidget() == board;
         boxes.Type("does it purr").Press(Answer::Ok);
         QTest::mouseClick(view->Command7, Qt::LeftButton);
@@ -51,9 +49,7 @@ TEST_F(BoardTest, ExitWhileTheEditorIsOpenWaitsForTheEditorToClose) {
     FillTwoRecords(state.kb);
     Open();
     bool stayed = false;
-    QTimer::singleShot(0, [&] {
-        auto* view = qobject_cast<upkeep::frmView*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(view);
+    testing_support::WhenModalOpens<upkeep::frmView>([&](upkeep::frmView* view) {
         board->mnuExit->trigger();
         testing_support::Flush();
         stayed = !board.isNull() && board->isVisible() && view->isVisible();

@@ -9,6 +9,44 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "Windows.h"
+
+namespace {
+
+// A press runs from the event loop once the input that raised it has been
+// handled. QTest delivers input outside any event loop, so the application
+// runs what the input left waiting as soon as the input has been delivered,
+// as the real event loop would in its next turn.
+class TestApplication : public QApplication {
+  public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        const bool input = IsInput(event->type());
+        const bool handled = QApplication::notify(receiver, event);
+        if (input && toolkit::ActionsPending())
+            testing_support::Settle();
+        return handled;
+    }
+
+  private:
+    static bool IsInput(QEvent::Type type) {
+        switch (type) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Shortcut:
+                return true;
+            default:
+                return false;
+        }
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -22,7 +60,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(home.path() + "/work");
     QDir::setCurrent(home.path() + "/work");
 
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + "/config");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -3,16 +3,31 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QTest>
 #include <QWidget>
+#include <chrono>
+
+#include "toolkit/Modality.h"
 
 // Finding and driving the program's windows from a test.
 namespace testing_support {
 
-// Deletes the windows that have closed (they delete themselves later).
+// Runs the presses that wait for the event loop (a press runs from there,
+// never inside the event that raised it), and what they set off in turn.
+inline void Settle() {
+    const QDeadlineTimer deadline(std::chrono::seconds(10));
+    do
+        QCoreApplication::sendPostedEvents();
+    while (toolkit::ActionsPending() && !deadline.hasExpired());
+}
+
+// Runs the waiting presses, then deletes the windows that have closed (they
+// delete themselves later).
 inline void DeleteClosedWindows() {
+    Settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -37,6 +52,7 @@ inline void Flush() {
 // A click near a button's left end: on an option button's round indicator.
 inline void ClickNearLeft(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    Settle();
 }
 
 template <typename W>

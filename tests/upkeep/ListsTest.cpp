@@ -381,7 +381,7 @@ TEST(ShowLists, IsModalWithoutOwnerAndEscClosesIt) {
         if (openAfterEsc)
             w->close();
     });
-    ShowLists(kb);
+    ShowLists(nullptr, kb);
     Flush();
     EXPECT_TRUE(modal);
     EXPECT_TRUE(ownerless);

@@ -41,7 +41,8 @@ class ResetTest : public ::testing::Test {
     }
 
     void Open() {
-        dialog = new frmDel(nullptr);
+        seen.reset();  // each opening starts as a fresh game would
+        dialog = new frmDel(nullptr, seen);
         ASSERT_TRUE(testing_support::ShowActive(dialog));
     }
     // Replaces a text box's text as a user would: select all, then type.
@@ -64,6 +65,7 @@ class ResetTest : public ::testing::Test {
     testing_support::TempWorkDir temp;
     testing_support::ScriptedBoxes boxes;
     QPointer<frmDel> dialog;
+    knowledge::ListSeen seen;
 };
 
 TEST_F(ResetTest, OpensAsDesigned) {
@@ -311,7 +313,8 @@ TEST(ShowReset, IsModalOwnedByTheBoardAndGoneOnceClosed) {
         parent = w->parentWidget();
         QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
     });
-    ShowReset(&owner);
+    knowledge::ListSeen listSeen;
+    ShowReset(&owner, listSeen);
     Flush();
     EXPECT_TRUE(modal);
     EXPECT_EQ(parent, &owner);

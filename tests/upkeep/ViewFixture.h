@@ -26,7 +26,7 @@ using testing_support::FillChain;
 class ViewTest : public ::testing::Test {
   protected:
     void Open() {
-        view = new frmView(nullptr, kb);
+        view = new frmView(nullptr, kb, seen);
         ASSERT_TRUE(testing_support::ShowActive(view));
     }
     // The window is discarded without closing, so that no Unload runs.
@@ -36,7 +36,10 @@ class ViewTest : public ::testing::Test {
         EXPECT_TRUE(boxes.Exhausted());
     }
 
-    static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    static void Click(QPushButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        testing_support::Settle();
+    }
     // Where the slider's Change takes the window, as a key or a click would.
     void SlideTo(int position) { view->Slider1->setValue(position); }
 
@@ -46,6 +49,7 @@ class ViewTest : public ::testing::Test {
     testing_support::TempWorkDir temp;
     testing_support::ScriptedBoxes boxes;
     knowledge::KnowledgeBase kb;
+    knowledge::ListSeen seen;
     QPointer<frmView> view;
 };
 

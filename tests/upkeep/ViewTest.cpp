@@ -690,7 +690,8 @@ TEST_F(ViewTest, ShowRecordEditorIsModalOwnedAndReturnsOnceClosed) {
         boxes.Press(Answer::Ok);
         Click(seen->Command1);
     });
-    ShowRecordEditor(&owner, kb);
+    knowledge::ListSeen listSeen;
+    ShowRecordEditor(&owner, kb, listSeen);
     EXPECT_TRUE(modal);
     EXPECT_TRUE(seen.isNull());  // discarded once it returned
     EXPECT_EQ(boxes.shown.size(), 2u);
