@@ -82,16 +82,19 @@ def texts_showing(app):
 
 
 def press(node):
+    """Presses node as switch access and voice control do: its accessible
+    action, which must answer within a second whatever box it opens."""
     action = node.queryAction()
     for i in range(action.nActions):
         if action.getName(i) in ("Press", "Toggle", "press", "toggle", "click"):
+            started = time.monotonic()
             try:
                 action.doAction(i)
             except Exception as error:
-                # A press that opens a modal message box answers only once
-                # the box has closed; what it did is checked from the tree.
-                if "reply" not in str(error):
-                    raise
+                fail(f"pressing {node.name!r} got no answer: {error}")
+            took = time.monotonic() - started
+            if took > 1.0:
+                fail(f"pressing {node.name!r} took {took:.1f} s to answer")
             return
     fail(f"{node.name!r} offers no press action")
 
@@ -222,10 +225,14 @@ def main():
         press(find(app, "radio button", "No: Is it alive?"))
         press(find(app, "radio button", "No: Is it a house? "))
         window(app, "dialog", "Add item")
-        type_into(find(app, "text", "What was the object?"), "a boat")
+        # Typed without its article: Add, pressed without the focus ever
+        # leaving the box, first offers one.
+        type_into(find(app, "text", "What was the object?"), "boat")
         type_into(find(app, "text", "Please type in a question that would distinguish "
-                                    "a boat from a house."), "Does it float")
+                                    "boat from a house."), "Does it float")
         press(find(app, "push button", "Add"))
+        window(app, "alert", "Change entry")
+        press(find(app, "push button", "Yes"))
         window(app, "alert", "Add - Step 2")
         find(app, "label", "Please answer the following question:\n\nDoes a boat float?")
         press(find(app, "push button", "Yes"))
