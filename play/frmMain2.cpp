@@ -139,8 +139,12 @@ void frmMain2::Render() {
 // Yes answer, which reads out the question ("Yes: Is it alive?").
 void frmMain2::FocusCurrentRow() {
     const int current = state_.board.CurrentRow;
-    if (current >= 1 && current <= kRows && view_.rows[current].visible &&
-        !Yes[current]->hasFocus())
+    if (current < 1 || current > kRows || !view_.rows[current].visible)
+        return;
+    // The focus mark shows from the first question on, not only once Tab or
+    // an arrow key has been pressed: Space acts where it stands.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (!Yes[current]->hasFocus())
         Yes[current]->setFocus(Qt::OtherFocusReason);
 }
 

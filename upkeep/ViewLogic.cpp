@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "upkeep/ViewLogic.h"
 
+#include <string_view>
+
 #include "knowledge/Excerpt.h"
 #include "knowledge/TextHelpers.h"
 
@@ -166,6 +168,30 @@ EntryVerdict JudgeEntry(const std::string& entry, const EditRule& rule) {
     if (entry.empty())
         return EntryVerdict::Empty;
     return EntryVerdict::Store;
+}
+
+namespace {
+
+// A sentence of its own: ended with a full stop unless it has its own mark.
+std::string Sentence(const std::string& text) {
+    if (!text.empty() && (text.back() == '?' || text.back() == '.' || text.back() == '!'))
+        return text;
+    return text + ".";
+}
+
+std::string SpokenAnswer(const std::string& caption) {
+    constexpr std::string_view kReference = "Position no. ";
+    if (caption.starts_with(kReference))
+        return "position " + caption.substr(kReference.size());
+    return caption;
+}
+
+}  // namespace
+
+std::string SpokenRecord(const RecordView& view) {
+    return Sentence(view.positionCaption) + " " + Sentence(view.question) +
+           " Yes: " + Sentence(SpokenAnswer(view.yesAnswer)) +
+           " No: " + Sentence(SpokenAnswer(view.noAnswer));
 }
 
 }  // namespace upkeep

@@ -58,6 +58,12 @@ struct RecordView {
     std::string backCaption;
 };
 
+// What a screen reader is told of a record after a move, in one utterance:
+// the position, its question and both answers, a reference as the position
+// it leads to ("Position number: 4. Do people wear it? Yes: position 5. No:
+// A hat.").
+std::string SpokenRecord(const RecordView& view);
+
 // The redraw of a showable position p. parentPosition is the window's
 // ParentPosition: set by the search, and left as it was for position 1.
 RecordView ViewOfPosition(const knowledge::KnowledgeBase& kb, std::int16_t p,

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 
 #include "knowledge/ListFile.h"
@@ -78,8 +79,14 @@ frmView::frmView(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSe
     Command10->setEnabled(false);
     Command11->setEnabled(false);
 
-    toolkit::SetTabOrder({Slider1, Command1, Command2, Command3, Command4, Command5, Command6,
-                          Command7, Command8, Command9, Command10, Command11, Command12});
+    // The answers are read, never typed into: Tab reaches them after the
+    // slider, so that a player can go back over what a record leads to.
+    for (QLabel* answer : {Label3, Label4}) {
+        answer->setFocusPolicy(Qt::TabFocus);
+        answer->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    }
+    toolkit::SetTabOrder({Slider1, Label3, Label4, Command1, Command2, Command3, Command4, Command5,
+                          Command6, Command7, Command8, Command9, Command10, Command11, Command12});
     Slider1->setFocus();
 
     using toolkit::OnClick;
@@ -115,9 +122,13 @@ void frmView::ShowPosition() {
     Label2->setText(FromBytes(v.question));
     Label3->setText(FromBytes(v.yesAnswer));
     Label4->setText(FromBytes(v.noAnswer));
+    // The answers read as the frames name them when Tab reaches them.
+    Label3->setAccessibleName(QStringLiteral("Yes Answer: ") + Label3->text());
+    Label4->setAccessibleName(QStringLiteral("No Answer: ") + Label4->text());
     // A move leaves the focus where it was (the slider, Up, a go-to button),
-    // so nothing would tell a screen reader where it went.
-    Announcer->Say(Label1->text() + QStringLiteral(". ") + Label2->text());
+    // so nothing would tell a screen reader where it went: the whole record,
+    // once.
+    Announcer->Say(FromBytes(SpokenRecord(v)));
 
     Slider1->setMaximum(v.sliderMaximum);
     Slider1->setMinimum(v.sliderMinimum);
@@ -144,13 +155,16 @@ void frmView::ShowPosition() {
 }
 
 // Up, Down, Back in thread and the go-to buttons on a reference that names a
-// record. Setting the value may redraw at once through Change; the redraw
-// here then draws the same state again.
+// record. The thumb follows without its Change, so that the move redraws,
+// and is announced, once.
 void frmView::MoveTo(std::int16_t position) {
     if (!knowledge::HoldsPosition(kb_, position))
         return;
     ShownPosition = position;
-    Slider1->setValue(ShownPosition);
+    {
+        const QSignalBlocker quiet(Slider1);
+        Slider1->setValue(ShownPosition);
+    }
     ShowPosition();
 }
 

@@ -7,6 +7,28 @@
 namespace upkeep {
 namespace {
 
+TEST(ViewLogic, ARecordIsSpokenWholeWithReferencesAsTheirPosition) {
+    const struct {
+        const char* question;
+        const char* yes;
+        const char* no;
+        const char* spoken;
+    } cases[] = {
+        {"Do people wear it?", "Position no. 5", "A hat",
+         "Position number: 4. Do people wear it? Yes: position 5. No: A hat."},
+        {"Is it big", "A cow.", "Position no. 999",
+         "Position number: 4. Is it big. Yes: A cow. No: position 999."},
+    };
+    for (const auto& c : cases) {
+        RecordView v;
+        v.positionCaption = "Position number: 4";
+        v.question = c.question;
+        v.yesAnswer = c.yes;
+        v.noAnswer = c.no;
+        EXPECT_EQ(SpokenRecord(v), c.spoken) << c.question;
+    }
+}
+
 TEST(ViewLogic, AnswerCaptionsShowObjectsInSentenceCaseAndReferencesUnrounded) {
     const struct {
         const char* answer;

@@ -104,12 +104,13 @@ TEST_F(ViewTest, OpensOnPositionOneAsDesigned) {
         EXPECT_FALSE(b.button->autoDefault());
     }
 
-    // The slider has the focus, then the buttons in the order of their numbers.
+    // The slider has the focus, then the two answers (read, never typed
+    // into), then the buttons in the order of their numbers.
     EXPECT_EQ(QApplication::focusWidget(), view->Slider1);
-    const std::vector<QWidget*> order = {view->Command1,  view->Command2,  view->Command3,
-                                         view->Command4,  view->Command5,  view->Command6,
-                                         view->Command7,  view->Command8,  view->Command9,
-                                         view->Command10, view->Command11, view->Command12};
+    const std::vector<QWidget*> order = {
+        view->Label3,   view->Label4,    view->Command1,  view->Command2, view->Command3,
+        view->Command4, view->Command5,  view->Command6,  view->Command7, view->Command8,
+        view->Command9, view->Command10, view->Command11, view->Command12};
     QWidget* w = view->Slider1;
     for (QWidget* expected : order) {
         w = w->nextInFocusChain();
@@ -285,7 +286,23 @@ TEST_F(ViewTest, GoToYesOrNoThenBackInThreadReturns) {
 
 // A move leaves the focus where it was; the notification that says the new
 // position and its question is what a screen reader hears of it.
-TEST_F(ViewTest, EveryMoveTellsAScreenReaderThePositionAndItsQuestion) {
+// Counts the times a notification appears, which is when a screen reader
+// speaks it.
+class ShowCounter : public QObject {
+  public:
+    ShowCounter(QWidget* watched, int& count) : count_(count) { watched->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count_ += event->type() == QEvent::Show;
+        return false;
+    }
+
+  private:
+    int& count_;
+};
+
+TEST_F(ViewTest, EveryMoveTellsAScreenReaderTheWholeRecordOnce) {
     FillChain(kb, 5);
     Open();
     QAccessibleInterface* said = QAccessible::queryAccessibleInterface(view->Announcer);
@@ -296,30 +313,39 @@ TEST_F(ViewTest, EveryMoveTellsAScreenReaderThePositionAndItsQuestion) {
         std::function<void()> act;
         const char* heard;
     } moves[] = {
-        {"Up", [this] { Click(view->Command7); }, "Position number: 2. Q 2?"},
-        {"Go to 'yes'", [this] { Click(view->Command2); }, "Position number: 3. Q 3?"},
-        {"Back in thread", [this] { Click(view->Command12); }, "Position number: 2. Q 2?"},
-        {"Down", [this] { Click(view->Command8); }, "Position number: 1. Q 1?"},
+        {"Up", [this] { Click(view->Command7); },
+         "Position number: 2. Q 2? Yes: position 3. No: Object 2."},
+        {"Go to 'yes'", [this] { Click(view->Command2); },
+         "Position number: 3. Q 3? Yes: position 4. No: Object 3."},
+        {"Back in thread", [this] { Click(view->Command12); },
+         "Position number: 2. Q 2? Yes: position 3. No: Object 2."},
+        {"Down", [this] { Click(view->Command8); },
+         "Position number: 1. Q 1? Yes: position 2. No: Object 1."},
         {"the slider's End key", [this] { QTest::keyClick(view->Slider1, Qt::Key_End); },
-         "Position number: 5. Q 5?"},
+         "Position number: 5. Q 5? Yes: The end. No: Object 5."},
         {"Re-select",
          [this] {
              boxes.Type("3");
              Click(view->Command9);
          },
-         "Position number: 3. Q 3?"},
+         "Position number: 3. Q 3? Yes: position 4. No: Object 3."},
         {"an edit",
          [this] {
              boxes.Type("Is it new");
              Click(view->Command4);
          },
-         "Position number: 3. Is it new?"},
+         "Position number: 3. Is it new? Yes: position 4. No: Object 3."},
     };
+    // Each move is told once: one redraw, one notification.
+    int told = 0;
+    ShowCounter counter(view->Announcer, told);
     for (const auto& m : moves) {
         SCOPED_TRACE(m.move);
+        told = 0;
         m.act();
         EXPECT_EQ(said->text(QAccessible::Name), m.heard);
         EXPECT_TRUE(view->Announcer->isVisible());
+        EXPECT_EQ(told, 1);
     }
 }
 
