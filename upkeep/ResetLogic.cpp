@@ -9,6 +9,28 @@ bool ConfirmationGiven(const std::string& typed) {
     return knowledge::Trim(knowledge::UpperCase(typed)) == "I AM SURE";
 }
 
+ResetRefusal RefusedEntry(const std::string& question, const std::string& yesObject,
+                          const std::string& noObject) {
+    if (knowledge::Trim(question).empty())
+        return {ResetBox::Question, "The new list needs a question.\r\nPlease type one in."};
+    const struct {
+        ResetBox box;
+        const std::string& object;
+        const char* answer;
+    } objects[] = {{ResetBox::YesObject, yesObject, "YES"}, {ResetBox::NoObject, noObject, "NO"}};
+    for (const auto& o : objects) {
+        const std::string trimmed = knowledge::Trim(o.object);
+        if (trimmed.empty())
+            return {o.box, std::string("The new list needs an object for the answer ") + o.answer +
+                               ".\r\nPlease type one in."};
+        if (knowledge::IsReference(trimmed))
+            return {o.box, std::string("The object for the answer ") + o.answer +
+                               " cannot begin with \"*\": the list would take it for a "
+                               "reference to a position.\r\nPlease change the object."};
+    }
+    return {};
+}
+
 knowledge::KnowledgeBase NewList(const std::string& question, const std::string& yesObject,
                                  const std::string& noObject) {
     knowledge::KnowledgeBase kb;

@@ -33,6 +33,18 @@ inline constexpr const char* kNotWrittenText = "The new list could not be writte
 // blanks must be single and nothing may be added.
 bool ConfirmationGiven(const std::string& typed);
 
+// Which box of the reset dialog holds an entry that would make a list the
+// game cannot play, and what the Try again box says of it.
+enum class ResetBox { None, Question, YesObject, NoObject };
+struct ResetRefusal {
+    ResetBox box = ResetBox::None;
+    std::string text;
+};
+// A question and two objects, none empty or blank once trimmed, and no
+// object beginning with "*" (which the list would read as a reference).
+ResetRefusal RefusedEntry(const std::string& question, const std::string& yesObject,
+                          const std::string& noObject);
+
 // The one-record list: the question trimmed and in sentence case (no "?"
 // added), the two objects trimmed and in lower case.
 knowledge::KnowledgeBase NewList(const std::string& question, const std::string& yesObject,

@@ -87,6 +87,20 @@ void frmDel::Text4_Change() {
 }
 
 void frmDel::Command1_Click() {
+    const ResetRefusal refused =
+        RefusedEntry(toolkit::ToBytes(Text1->text()), toolkit::ToBytes(Text2->text()),
+                     toolkit::ToBytes(Text3->text()));
+    if (refused.box != ResetBox::None) {
+        // Nothing is written: the old list stays until the entry is mended.
+        toolkit::MsgBox(this, toolkit::FromBytes(refused.text), toolkit::Icon::Warning,
+                        toolkit::Buttons::Ok, QString::fromLatin1(toolkit::kTryAgainTitle));
+        toolkit::TextBox* box = refused.box == ResetBox::Question    ? Text1
+                                : refused.box == ResetBox::YesObject ? Text2
+                                                                     : Text3;
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        return;
+    }
     const knowledge::KnowledgeBase list =
         NewList(toolkit::ToBytes(Text1->text()), toolkit::ToBytes(Text2->text()),
                 toolkit::ToBytes(Text3->text()));

@@ -165,7 +165,6 @@ TEST_F(ResetTest, OkWritesTheOneRecordListAndSaysWhenItTakesEffect) {
         {true, "  DOES IT FLY  ", " A Big BIRD  ", QString::fromUtf8("  ÉCLAIR "),
          "Does it fly\r\na big bird\r\n\xE9"
          "clair\r\n"},
-        {true, "", "", "*2", "\r\n\r\n*2\r\n"},
     };
     ASSERT_EQ(testing_support::kOneRecordList.size(), 30u);
     for (const auto& c : cases) {
@@ -189,6 +188,25 @@ TEST_F(ResetTest, OkWritesTheOneRecordListAndSaysWhenItTakesEffect) {
         EXPECT_EQ(boxes.shown[0].buttons, toolkit::Buttons::Ok);
         EXPECT_TRUE(Closed());
     }
+}
+
+// Which entries are refused is RefusedEntry's table; here, that a refusal
+// writes nothing, keeps the dialog open and takes the player to the box.
+TEST_F(ResetTest, AnEntryTheGameCouldNotPlayIsRefusedAndNothingWritten) {
+    Open();
+    Retype(dialog->Text1, "Is it red");
+    Retype(dialog->Text2, "   ");
+    Retype(dialog->Text3, "*2");
+    Retype(dialog->Text4, "I am sure");
+    boxes.Press(Answer::Ok);
+    PressOk();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Try again");
+    EXPECT_EQ(boxes.shown[0].text,
+              "The new list needs an object for the answer YES.\r\nPlease type one in.");
+    EXPECT_EQ(ReadFile("objects.lst"), testing_support::kTwoRecordList);
+    EXPECT_FALSE(Closed());
+    EXPECT_EQ(QApplication::focusWidget(), dialog->Text2);
 }
 
 TEST_F(ResetTest, EnterEscAndTheCloseBoxCloseWithoutWriting) {
