@@ -98,6 +98,12 @@ bool TablesFull(const knowledge::KnowledgeBase& kb) {
     return kb.PositionCount >= knowledge::kMaxPositions;
 }
 
+std::string FullAtGuessText() {
+    return "The list is full: it holds " + std::to_string(knowledge::kMaxPositions) +
+           " records, the most it can hold.\r\nNothing more can be learned, so a new game "
+           "starts.";
+}
+
 std::string TablesFullText() {
     return "The list is full: it holds " + std::to_string(knowledge::kMaxPositions) +
            " records, the most it can hold.\r\nNothing was added.";

@@ -44,6 +44,9 @@ std::string Step2Text(const std::string& question, const std::string& object);
 
 bool TablesFull(const knowledge::KnowledgeBase& kb);
 std::string TablesFullText();
+// Told at a wrong guess on a full list, before anything is typed that could
+// not be kept.
+std::string FullAtGuessText();
 
 // A leading "*" would make the object a position reference.
 bool ObjectRefused(const std::string& object);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "play/Play.h"
+#include "play/TeachLogic.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
@@ -165,6 +166,14 @@ void frmMain2::Answer(int r, bool yes) {
             });
             return;
         case Outcome::WrongGuess:
+            if (TablesFull(state_.kb)) {
+                toolkit::Later(this, [this] {
+                    toolkit::MsgBox(this, toolkit::FromBytes(FullAtGuessText()), Icon::Information,
+                                    Buttons::Ok, QString::fromLatin1(toolkit::kProgramTitle));
+                    ResetBoard();
+                });
+                return;
+            }
             ShowTeaching(state_);
             close();
             return;

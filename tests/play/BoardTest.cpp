@@ -4,6 +4,7 @@
 
 #include "BoardFixture.h"
 #include "play/BoardLogic.h"
+#include "play/frmAdd.h"
 
 namespace play {
 namespace {
@@ -226,6 +227,27 @@ TEST_F(BoardTest, SpaceAndArrowKeysOnAFocusedAnswer) {
     EXPECT_EQ(Caption(2), "Is it a house? ");
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), board->Yes[2]);
+}
+
+// Nothing is asked for that could not be kept: on a full list the wrong
+// guess says so at once and a new game starts.
+TEST_F(BoardTest, AWrongGuessOnAFullListSaysSoAndStartsANewGame) {
+    FillChain(state.kb, 1000);
+    Open();
+    ClickNo(1);
+    const int guess = 2;
+    ASSERT_EQ(Caption(guess), "Is it object 1? ");
+    boxes.Press(Answer::Ok);
+    ClickNo(guess);
+    testing_support::Flush();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text,
+              "The list is full: it holds 1000 records, the most it can "
+              "hold.\r\nNothing more can be learned, so a new game starts.");
+    EXPECT_EQ(testing_support::OpenWindow<frmAdd>(), nullptr);
+    ASSERT_FALSE(board.isNull());
+    EXPECT_EQ(state.board.CurrentRow, 1);
+    EXPECT_EQ(VisibleRows(), 1);
 }
 
 TEST_F(BoardTest, EditorWithOneRecordSaysStop) {
