@@ -19,6 +19,9 @@
 #include <cstring>
 #include <system_error>
 
+#include "toolkit/Boxes.h"
+#include "toolkit/Window.h"
+
 namespace app {
 
 Q_LOGGING_CATEGORY(lcClaim, "ponderix.claim")
@@ -377,6 +380,24 @@ bool ListClaim::AskRunningGameToRaise(int timeoutMs) {
                     static_cast<int>(std::min<qint64>(kRetryMs, deadline.remainingTime()))) >= 0);
     state_ = State::HeldButSilent;
     return false;
+}
+
+bool ListClaim::AskToPlayAnyway(QWidget* parent) {
+    const std::filesystem::path lock(lockFile_);
+    const QString text =
+        QStringLiteral(
+            "Another Ponderix game seems to hold this list, but it does not answer.\r\n\r\n"
+            "The lock file is %1 in %2.\r\n\r\n"
+            "If another game does play on this list, each may write over what the "
+            "other learns.\r\n\r\n"
+            "Play on this list anyway? No quits and leaves the list as it is.")
+            .arg(QString::fromStdString(lock.filename().string()),
+                 QString::fromStdString(lock.parent_path().string()));
+    if (toolkit::MsgBox(parent, text, toolkit::Icon::Warning, toolkit::Buttons::YesNoDefaultNo,
+                        QString::fromLatin1(toolkit::kProgramTitle)) != toolkit::Answer::Yes)
+        return false;
+    state_ = State::Unclaimed;
+    return true;
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "knowledge/KnowledgeBase.h"
 
 class QSocketNotifier;
+class QWidget;
 
 namespace app {
 
@@ -66,7 +67,8 @@ bool PeerIsThisUser(int socket);
 
 // One game per list. The game that claims a list plays on it; a game started
 // later on the same list asks the running one to come to the front and ends,
-// having touched nothing.
+// having touched nothing. A lock whose holder does not answer is the
+// player's to judge (AskToPlayAnyway).
 class ListClaim : public QObject {
     Q_OBJECT
   public:
@@ -74,7 +76,7 @@ class ListClaim : public QObject {
         Held,           // this game plays on the list
         HeldByAnother,  // something holds the lock; not yet asked
         HeldButSilent,  // something holds the lock, and no game answered
-        Unclaimed,      // no lock could be made here: this game plays unguarded
+        Unclaimed,      // this game plays unguarded: no lock could be made, or the player chose to
     };
 
     explicit ListClaim(const std::filesystem::path& list = knowledge::kListFileName);
@@ -89,6 +91,11 @@ class ListClaim : public QObject {
     // time (HeldButSilent), or when it ended meanwhile and this game holds
     // the list instead (Held).
     bool AskRunningGameToRaise(int timeoutMs = 2000);
+
+    // For HeldButSilent: tells the player that the lock is held but no game
+    // answers, and asks whether to play on this list anyway. Yes plays
+    // unguarded (Unclaimed); No, the default, is the player's quit.
+    bool AskToPlayAnyway(QWidget* parent = nullptr);
 
   signals:
     // A game started later on the same list asked this one to come forward.

@@ -14,24 +14,29 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Claimed before any window: a second start on the same list opens none.
     app::ListClaim claim;
-    if (claim.state() == app::ListClaim::State::HeldByAnother) {
-        const std::string list = claim.list().string();
-        if (claim.AskRunningGameToRaise()) {
-            std::cerr << "Ponderix already runs on " << list
-                      << ": its window has been brought to the front.\n";
-            return 0;
-        }
-        if (claim.state() != app::ListClaim::State::Held) {
-            std::cerr << "Ponderix already runs on " << list
-                      << " but did not answer; this one ends without touching it.\n";
+    const std::string list = claim.list().string();
+    const std::string lock = claim.lockPath().toStdString();
+    using State = app::ListClaim::State;
+    if (claim.state() == State::HeldByAnother && claim.AskRunningGameToRaise()) {
+        std::cerr << "Ponderix already runs on " << list
+                  << ": its window has been brought to the front.\n";
+        return 0;
+    }
+    if (claim.state() == State::HeldButSilent) {
+        app::SetUpProgram();
+        if (!claim.AskToPlayAnyway()) {
+            std::cerr << "Ponderix ends without touching " << list << ": its lock " << lock
+                      << " is held, but no game answered.\n";
             return 1;
         }
-    }
-    if (claim.state() == app::ListClaim::State::Held)
+        std::cerr << "Ponderix plays on " << list << " beside whatever holds its lock " << lock
+                  << "; it cannot keep a second game off this list.\n";
+    } else if (claim.state() == State::Held) {
         knowledge::RemoveStaleTemporaries(claim.list());
-    else
-        std::cerr << "Ponderix could not make its lock " << claim.lockPath().toStdString()
+    } else {
+        std::cerr << "Ponderix could not make its lock " << lock
                   << "; it plays on, but cannot keep a second game off this list.\n";
+    }
     QObject::connect(&claim, &app::ListClaim::raiseRequested, &app,
                      [] { toolkit::RaiseFrontWindow(); });
 

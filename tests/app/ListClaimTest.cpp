@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 
+#include "ScriptedBoxes.h"
 #include "TestFiles.h"
 #include "app/ListClaim.h"
 #include "knowledge/FileStamp.h"
@@ -733,6 +734,43 @@ TEST_F(ListClaimTest, AHolderGoneBeforeItAnswersLeavesTheListToTheNextGame) {
     holder.reset();
     EXPECT_FALSE(second.AskRunningGameToRaise());
     EXPECT_EQ(second.state(), ListClaim::State::Held);
+}
+
+TEST_F(ListClaimTest, TheBoxNamesTheLockAndQuitsUnlessThePlayerSaysPlay) {
+    const fs::path play = root() / "play";
+    const fs::path list = play / "objects.lst";
+    const std::string lock = LockOf(list);
+    const Lock holder = TakeLock(lock);
+    WriteFile(lock, "what the holder wrote\n");
+    ListClaim second(list);
+    ASSERT_FALSE(second.AskRunningGameToRaise(100));
+    ASSERT_EQ(second.state(), ListClaim::State::HeldButSilent);
+
+    testing_support::ScriptedBoxes boxes;
+    boxes.Press(toolkit::Answer::No).Press(toolkit::Answer::Yes);
+    EXPECT_FALSE(second.AskToPlayAnyway());
+    EXPECT_EQ(second.state(), ListClaim::State::HeldButSilent);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const testing_support::ShownBox& box = boxes.shown[0];
+    EXPECT_EQ(box.text,
+              QStringLiteral("Another Ponderix game seems to hold this list, but it does "
+                             "not answer.\r\n\r\nThe lock file is .objects.lst.lock in ") +
+                  QString::fromStdString(CanonicalList(list).parent_path().string()) +
+                  QStringLiteral(".\r\n\r\nIf another game does play on this list, "
+                                 "each may write over what the other learns.\r\n\r\n"
+                                 "Play on this list anyway? No quits and leaves the "
+                                 "list as it is."));
+    EXPECT_EQ(box.title, QStringLiteral("Ponderix"));
+    EXPECT_EQ(box.icon, toolkit::Icon::Warning);
+    // Enter and Esc answer No.
+    EXPECT_EQ(box.buttons, toolkit::Buttons::YesNoDefaultNo);
+
+    EXPECT_TRUE(second.AskToPlayAnyway());
+    EXPECT_EQ(second.state(), ListClaim::State::Unclaimed);
+    EXPECT_TRUE(boxes.Exhausted());
+    // Playing beside the holder takes nothing from it.
+    EXPECT_EQ(TakeLock(lock).outcome, LockOutcome::HeldByAnother);
+    EXPECT_EQ(ReadFile(lock), "what the holder wrote\n");
 }
 
 }  // namespace
