@@ -203,9 +203,14 @@ class ListClaimTest : public ::testing::Test {
 
     // A real game started in folder; the test's own event loop runs while it
     // does, so that a claim held here can answer it.
-    QProcess* StartGame(const fs::path& folder) {
+    QProcess* StartGame(const fs::path& folder, const QString& loggingRules = QString()) {
         auto game = std::make_unique<QProcess>();
         game->setWorkingDirectory(QString::fromStdString(folder.string()));
+        if (!loggingRules.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
+            game->setProcessEnvironment(environment);
+        }
         game->setProcessChannelMode(QProcess::MergedChannels);
         game->start(QStringLiteral(PONDERIX_GAME), {});
         EXPECT_TRUE(game->waitForStarted(10000));
@@ -260,6 +265,33 @@ TEST_F(ListClaimTest, ASecondGameOnTheSameListRaisesTheFirstAndEndsTouchingNothi
         if (c.listExists) {
             EXPECT_EQ(ReadFile(play / "objects.lst"), testing_support::kTwoRecordList);
         }
+    }
+}
+
+// The notes for a person at a terminal are Qt's logging, filtered as such.
+TEST_F(ListClaimTest, TheSecondStartsNoteIsLoggedUnderItsCategory) {
+    const fs::path play = root() / "play";
+    const std::string note = "ponderix.claim: Ponderix already runs on " +
+                             CanonicalList(play / "objects.lst").string() +
+                             ": its window has been brought to the front.\n";
+    const struct {
+        const char* rules;
+        bool shown;
+    } cases[] = {
+        {"", true},
+        {"ponderix.claim.info=false", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rules);
+        ListClaim first(play / "objects.lst");
+        ASSERT_EQ(first.state(), ListClaim::State::Held);
+        QSignalSpy raised(&first, &ListClaim::raiseRequested);
+        QProcess* second = StartGame(play, QString::fromLatin1(c.rules));
+        ASSERT_TRUE(Ends(second));
+        const std::string said = second->readAll().toStdString();
+        EXPECT_EQ(second->exitCode(), 0) << said;
+        EXPECT_EQ(raised.count(), 1);
+        EXPECT_EQ(said.find(note) != std::string::npos, c.shown) << said;
     }
 }
 
