@@ -9,7 +9,7 @@
 
 namespace app {
 
-play::frmStart* ShowStartWindow(play::Module1& state) {
+void SetUpProgram() {
     QApplication::setApplicationName(QString::fromLatin1(toolkit::kProgramTitle));
     // A Wayland desktop knows a window by its application id, and finds the
     // menu entry and the icon by it: a window's own icon does not reach it.
@@ -17,6 +17,10 @@ play::frmStart* ShowStartWindow(play::Module1& state) {
     QApplication::setWindowIcon(toolkit::AppIcon());
     // Menus and the boxes read in the forms' family, not the desktop's own.
     QApplication::setFont(toolkit::SystemFont());
+}
+
+play::frmStart* ShowStartWindow(play::Module1& state) {
+    SetUpProgram();
     auto* start = new play::frmStart(state);
     start->show();
     return start;

@@ -8,8 +8,12 @@ struct Module1;
 
 namespace app {
 
-// Everything the program does before its event loop, once the QApplication
-// exists: it names the program, sets its icon and shows the start window.
+// What every window of the program shares, set once the QApplication
+// exists: the program's name, its icon and the menus' font.
+void SetUpProgram();
+
+// Everything the program does before its event loop: SetUpProgram, and the
+// start window shown.
 play::frmStart* ShowStartWindow(play::Module1& state);
 
 }  // namespace app

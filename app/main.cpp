@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QObject>
-#include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/Launch.h"
 #include "app/ListClaim.h"
@@ -14,24 +14,35 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Claimed before any window: a second start on the same list opens none.
     app::ListClaim claim;
-    if (claim.state() == app::ListClaim::State::HeldByAnother) {
-        const std::string list = claim.list().string();
-        if (claim.AskRunningGameToRaise()) {
-            std::cerr << "Ponderix already runs on " << list
-                      << ": its window has been brought to the front.\n";
-            return 0;
-        }
-        if (claim.state() != app::ListClaim::State::Held) {
-            std::cerr << "Ponderix already runs on " << list
-                      << " but did not answer; this one ends without touching it.\n";
+    const std::string list = claim.list().string();
+    const std::string lock = claim.lockPath().toStdString();
+    using State = app::ListClaim::State;
+    if (claim.state() == State::HeldByAnother && claim.AskRunningGameToRaise()) {
+        qCInfo(app::lcClaim,
+               "Ponderix already runs on %s: its window has been brought to the front.",
+               list.c_str());
+        return 0;
+    }
+    if (claim.state() == State::HeldButSilent) {
+        app::SetUpProgram();
+        if (!claim.AskToPlayAnyway()) {
+            qCInfo(app::lcClaim,
+                   "Ponderix ends without touching %s: its lock %s is held, but no game answered.",
+                   list.c_str(), lock.c_str());
             return 1;
         }
-    }
-    if (claim.state() == app::ListClaim::State::Held)
+        qCWarning(app::lcClaim,
+                  "Ponderix plays on %s beside whatever holds its lock %s; it cannot keep a second "
+                  "game off this list.",
+                  list.c_str(), lock.c_str());
+    } else if (claim.state() == State::Held) {
         knowledge::RemoveStaleTemporaries(claim.list());
-    else
-        std::cerr << "Ponderix could not make its lock " << claim.lockPath().toStdString()
-                  << "; it plays on, but cannot keep a second game off this list.\n";
+    } else {
+        qCWarning(app::lcClaim,
+                  "Ponderix could not make its lock %s; it plays on, but cannot keep a second game "
+                  "off this list.",
+                  lock.c_str());
+    }
     QObject::connect(&claim, &app::ListClaim::raiseRequested, &app,
                      [] { toolkit::RaiseFrontWindow(); });
 

@@ -6,6 +6,8 @@
 # game's front window (start window, side window, teaching dialog) comes to
 # the front, from behind another program's window or minimised; the list is
 # as it was. A game killed outright leaves a lock the next game takes over.
+# A lock held by what is no game brings a box up; an empty lock file left
+# behind means nothing.
 #   one_game_per_list.sh GAME [SCREENSHOT_FOLDER]
 game="$(readlink -f "$1")"
 shots="${2:-}"
@@ -92,7 +94,62 @@ kill -KILL "$killed"
 wait "$killed" 2>/dev/null || true
 [ -e "$lock" ] || fail "the killed game left no lock to test with"
 (cd "$work/same-folder" && exec "$game") >"$work/game3.log" 2>&1 &
-pids+=($!)
+third=$!
+pids+=("$third")
 wait_for "a game after a killed one did not start" active_is "$start"
-[ "$(head -1 "$lock")" = "$!" ] || fail "the stale lock was not taken over"
+[ "$(head -1 "$lock")" = "$third" ] || fail "the stale lock was not taken over"
+echo "ok: a killed game's lock taken over"
+kill "$third"
+wait "$third" 2>/dev/null || true
+
+# A lock held by something that is no game (flock(1) here): a start waits a
+# moment for an answer, then says so in a box. Enter (No) quits, having
+# written nothing; Y plays on beside the holder.
+(exec 9<>"$lock" && flock -n 9 && exec sleep 600) &
+holder=$!
+pids+=("$holder")
+wait_for "flock did not take the lock" bash -c "! flock -n '$lock' true"
+folders() { (cd "$work" && find play home run -printf '%p %y %s %T@\n' | sort && cat play/* home/config/*/*); }
+before="$(folders)"
+silent_start() {
+    (cd "$work/play" && exec "$game") >"$work/$1.log" 2>&1 &
+    box_of=$!
+    pids+=("$box_of")
+    wait_for "no box for a lock that no game answers" box_shows
+}
+box_shows() {
+    local w
+    w="$(front_window)" && [ "$(xdotool getwindowname "$w")" = Ponderix ] &&
+        xprop -id "$w" _NET_WM_PID | grep -q " = $box_of\$" &&
+        xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG
+}
+silent_start quit
+shot silent-lock
+xdotool key Return
+wait_for "Enter on the box did not end the start" bash -c "! kill -0 $box_of"
+status=0
+wait "$box_of" || status=$?
+[ "$status" -ne 0 ] || fail "a start quit at the box ended with 0"
+grep -q "no game answered" "$work/quit.log" || fail "the start quit at the box did not say why: $(cat "$work/quit.log")"
+[ "$(folders)" = "$before" ] || fail "a start quit at the box wrote something"
+echo "ok: a lock that no game answers, quit at the box"
+
+silent_start anyway
+xdotool key y
+wait_for "Y on the box did not start the game" active_is "$start"
+grep -q "beside whatever holds its lock" "$work/anyway.log" || fail "the game played beside the lock without a word: $(cat "$work/anyway.log")"
+cmp -s "$work/play/objects.lst" "$work/original.lst" || fail "the list changed"
+kill "$box_of"
+wait "$box_of" 2>/dev/null || true
+echo "ok: a lock that no game answers, played on beside it"
+kill "$holder"
+wait "$holder" 2>/dev/null || true
+
+# An empty lock file left behind means nothing: the game starts as usual.
+: >"$lock"
+(cd "$work/play" && exec "$game") >"$work/game5.log" 2>&1 &
+fifth=$!
+pids+=("$fifth")
+wait_for "a game beside an empty lock file did not start" active_is "$start"
+[ "$(head -1 "$lock")" = "$fifth" ] || fail "the empty lock file was not taken"
 echo "PASS: one game per list"
