@@ -5,6 +5,14 @@
 
 namespace knowledge {
 
+namespace {
+
+long long Nanoseconds(const struct timespec& time) {
+    return static_cast<long long>(time.tv_sec) * 1000000000LL + time.tv_nsec;
+}
+
+}  // namespace
+
 FileStamp StampOf(const std::filesystem::path& file) {
     struct stat st {};
     FileStamp stamp;
@@ -14,8 +22,8 @@ FileStamp StampOf(const std::filesystem::path& file) {
     stamp.device = st.st_dev;
     stamp.inode = st.st_ino;
     stamp.size = st.st_size;
-    stamp.modifiedNs =
-        static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    stamp.modifiedNs = Nanoseconds(st.st_mtim);
+    stamp.changedNs = Nanoseconds(st.st_ctim);
     return stamp;
 }
 

@@ -10,13 +10,16 @@ namespace knowledge {
 
 // Enough of a file's state to tell that another program changed it: a
 // rewrite in place moves the modification time, a replacement brings a new
-// inode. A link is followed: the stamp is the file it points to.
+// inode, and every write moves the change time, which no program can set
+// back (touch -r puts back only the modification time). A link is followed:
+// the stamp is the file it points to.
 struct FileStamp {
     bool exists = false;
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
     long long modifiedNs = 0;
+    long long changedNs = 0;
 
     bool operator==(const FileStamp&) const = default;
 };
