@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -44,10 +47,20 @@ struct LoadOutcome {
 LoadOutcome ParseKnowledgeBase(std::string_view bytes, KnowledgeBase& kb);
 
 // Reads the list file, which must be a regular file (a symbolic link to one
-// is followed) of at most kMaxListBytes, in small pieces; a file over 1 MiB
-// is first read through keeping nothing, so a refused file costs no more
-// memory than 1 MiB. Tables stay as they were unless the outcome is ok().
+// is followed) of at most kMaxListBytes, once: a list under 64 kB in one go,
+// scanned where it lies, a larger one in pieces of 64 kB, each scanned as it
+// comes. Tables stay as they were unless the outcome is ok().
 LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& file = kListFileName);
+
+// How the load reads the file: the size of the pieces, and the call that
+// reads one (nullptr: pread). The fuzzer and the tests vary them, to reach a
+// line end cut between two pieces or a file that grows while it is read.
+struct ReadPieces {
+    std::size_t piece = 64 * 1024;
+    ssize_t (*pread)(int fd, void* into, std::size_t size, off_t offset) = nullptr;
+};
+LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& file,
+                              const ReadPieces& how);
 
 // Every line followed by CR LF, records in position order.
 std::string SerializeKnowledgeBase(const KnowledgeBase& kb);
