@@ -368,7 +368,9 @@ SaveOutcome SaveKnowledgeBase(const KnowledgeBase& kb, const std::filesystem::pa
                      {kb.YesAnswers[p], "yes answer"},
                      {kb.NoAnswers[p], "no answer"}};
         for (const auto& t : texts) {
-            if (t.text.find_first_of("\r\n") == std::string::npos)
+            // Two searches for one byte each run far faster than one for
+            // either of two.
+            if (t.text.find('\r') == std::string::npos && t.text.find('\n') == std::string::npos)
                 continue;
             SaveOutcome out;
             out.status = SaveStatus::Failed;
