@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -38,10 +41,22 @@ std::filesystem::path ResolveTarget(const std::filesystem::path& file) {
     return ec ? file : resolved;
 }
 
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// The mode a new file gets, 0666 less the umask. The umask is read, never
+// set: setting it, even for a moment, would change it for every thread of
+// the process. Where it cannot be read, the file keeps the owner-only mode
+// it was made with.
+std::optional<mode_t> NewFileMode() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) != 0)
+            continue;
+        char* end = nullptr;
+        const unsigned long mask = std::strtoul(line.c_str() + 6, &end, 8);
+        if (end == line.c_str() + 6 || mask > 0777)
+            return std::nullopt;
+        return static_cast<mode_t>(0666 & ~mask);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -108,8 +123,8 @@ WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_
         if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
             // Only root may give a file away; the file then belongs to the saver.
         }
-    } else {
-        ::fchmod(fd, NewFileMode());
+    } else if (const std::optional<mode_t> mode = NewFileMode()) {
+        ::fchmod(fd, *mode);
     }
 
     const char* data = bytes.data();

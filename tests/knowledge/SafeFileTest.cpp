@@ -60,6 +60,24 @@ TEST_F(SafeSaveTest, ReplacesTheFileWholeAndKeepsItsPermissions) {
     EXPECT_EQ(testing_support::EntriesIn(dir_), 1);
 }
 
+// A new list gets the mode the player's umask gives a new file, and the
+// save leaves the process's umask as it was.
+TEST_F(SafeSaveTest, NewListGetsTheUmasksModeAndTheUmaskStaysAsItWas) {
+    const mode_t masks[] = {022, 027, 077, 002, 0};
+    const mode_t before = ::umask(022);
+    for (const mode_t mask : masks) {
+        SCOPED_TRACE(testing::Message() << "umask " << std::oct << mask);
+        fs::remove(file_);
+        ::umask(mask);
+        ASSERT_TRUE(SaveKnowledgeBase(Taught(), file_).saved());
+        struct stat saved {};
+        ASSERT_EQ(::stat(file_.c_str(), &saved), 0);
+        EXPECT_EQ(saved.st_mode & 07777, 0666 & ~mask);
+        EXPECT_EQ(::umask(mask), mask);
+    }
+    ::umask(before);
+}
+
 TEST_F(SafeSaveTest, SymbolicLinkStaysALinkAndItsTargetChanges) {
     const fs::path real = dir_ / "real.lst";
     fs::rename(file_, real);
