@@ -264,7 +264,8 @@ Filled Fill(const ReadPieces& how, int fd, char* into, size_t room, std::int64_t
 // first piece is scanned in place; a longer one piece by piece, each scanned
 // as it comes, so that nothing is read or scanned twice. A file that grows
 // past the limit while it is read is refused with the size it has grown to.
-LoadOutcome ReadList(const ReadPieces& how, int fd, std::int64_t size, KnowledgeBase& kb) {
+LoadOutcome ReadList(const ReadPieces& how, int fd, std::int64_t size, KnowledgeBase& kb,
+                     Digest& digest) {
     const size_t piece = std::max<size_t>(how.piece, 1);
     // One byte more than the file holds, so that its end is seen at once.
     size_t room =
@@ -273,8 +274,11 @@ LoadOutcome ReadList(const ReadPieces& how, int fd, std::int64_t size, Knowledge
     Filled got = Fill(how, fd, buffer.get(), room, 0);
     if (got.error)
         return CannotOpen(got.error);
-    if (got.atEnd)
-        return ScanInPlace(std::string_view(buffer.get(), got.size), kb);
+    if (got.atEnd) {
+        const std::string_view bytes(buffer.get(), got.size);
+        digest.Add(bytes);
+        return ScanInPlace(bytes, kb);
+    }
 
     LineTexts<std::string> texts(size);
     LineScanner scanner(texts);
@@ -286,7 +290,9 @@ LoadOutcome ReadList(const ReadPieces& how, int fd, std::int64_t size, Knowledge
             return TooLarge(::fstat(fd, &now) == 0 ? std::max<std::int64_t>(now.st_size, offset)
                                                    : offset);
         }
-        if (!scanner.Feed(std::string_view(buffer.get(), got.size)) || got.atEnd)
+        const std::string_view bytes(buffer.get(), got.size);
+        digest.Add(bytes);
+        if (!scanner.Feed(bytes) || got.atEnd)
             break;
         if (room < piece) {  // it grew since it was opened
             room = piece;
@@ -297,6 +303,28 @@ LoadOutcome ReadList(const ReadPieces& how, int fd, std::int64_t size, Knowledge
             return CannotOpen(got.error);
     }
     return Decide(scanner, texts, kb);
+}
+
+// Opens a list to read it, or says why not. Anything but a regular file is
+// refused unopened: opening a device can have effects of its own, and a pipe
+// or a device never ends. It may have been swapped since: the open never
+// waits (as it would for a pipe without a writer) and what was opened is
+// checked again. info is then what the descriptor holds.
+LoadOutcome Open(const std::filesystem::path& file, Descriptor& in, struct stat& info) {
+    if (::stat(file.c_str(), &info) != 0)
+        return CannotOpen(errno);
+    if (!S_ISREG(info.st_mode))
+        return NotRegular(file, info.st_mode);
+    in.fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (in.fd < 0)
+        return CannotOpen(errno);
+    if (::fstat(in.fd, &info) != 0)
+        return CannotOpen(errno);
+    if (!S_ISREG(info.st_mode))
+        return NotRegular(file, info.st_mode);
+    if (info.st_size > kMaxListBytes)
+        return TooLarge(info.st_size);
+    return LoadOutcome{};
 }
 
 }  // namespace
@@ -311,25 +339,56 @@ LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& fi
 
 LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& file,
                               const ReadPieces& how) {
-    // Anything but a regular file is refused unopened: opening a device can
-    // have effects of its own, and a pipe or a device never ends.
+    Descriptor in{-1};
     struct stat info {};
-    if (::stat(file.c_str(), &info) != 0)
-        return CannotOpen(errno);
-    if (!S_ISREG(info.st_mode))
-        return NotRegular(file, info.st_mode);
-    // It may have been swapped since: the open never waits (as it would for a
-    // pipe without a writer) and what was opened is checked again.
-    const Descriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    if (in.fd < 0)
-        return CannotOpen(errno);
-    if (::fstat(in.fd, &info) != 0)
-        return CannotOpen(errno);
-    if (!S_ISREG(info.st_mode))
-        return NotRegular(file, info.st_mode);
-    if (info.st_size > kMaxListBytes)
-        return TooLarge(info.st_size);
-    return ReadList(how, in.fd, info.st_size, kb);
+    if (LoadOutcome refused = Open(file, in, info); !refused.ok())
+        return refused;
+    Digest digest;
+    LoadOutcome out = ReadList(how, in.fd, info.st_size, kb, digest);
+    if (out.ok())
+        out.seen = SeenFile{StampOf(info), digest.Value()};
+    return out;
+}
+
+SeenFile LookAt(const std::filesystem::path& file) {
+    SeenFile seen{StampOf(file), std::nullopt};
+    Descriptor in{-1};
+    struct stat info {};
+    // A folder, a pipe, a file too large or unreadable: no bytes to compare.
+    if (!seen.stamp.exists || !Open(file, in, info).ok())
+        return seen;
+    seen.stamp = StampOf(info);
+    const ReadPieces how;
+    const size_t room = static_cast<size_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(how.piece), info.st_size + 1));
+    const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(room);
+    Digest digest;
+    for (std::int64_t offset = 0;;) {
+        const Filled got = Fill(how, in.fd, buffer.get(), room, offset);
+        offset += static_cast<std::int64_t>(got.size);
+        if (got.error || offset > kMaxListBytes)
+            return seen;
+        digest.Add(std::string_view(buffer.get(), got.size));
+        if (got.atEnd)
+            break;
+    }
+    seen.digest = digest.Value();
+    return seen;
+}
+
+bool StillAsSeen(ListSeen& seen, const std::filesystem::path& file) {
+    if (!seen)
+        return true;
+    const FileStamp now = StampOf(file);
+    if (!now.exists || now == seen->stamp)
+        return true;
+    const SeenFile looked = LookAt(file);
+    if (!looked.stamp.exists)
+        return true;
+    const bool same =
+        looked.digest && looked.digest == seen->digest && looked.stamp.size == seen->stamp.size;
+    seen = looked;
+    return same;
 }
 
 namespace {
@@ -381,8 +440,11 @@ SaveOutcome SaveKnowledgeBase(const KnowledgeBase& kb, const std::filesystem::pa
             return out;
         }
     }
+    const std::string bytes = SerializeKnowledgeBase(kb);
     SaveOutcome out;
-    static_cast<WriteOutcome&>(out) = WriteFileAtomically(file, SerializeKnowledgeBase(kb), "list");
+    static_cast<WriteOutcome&>(out) = WriteFileAtomically(file, bytes, "list");
+    if (out.saved())
+        out.written = SeenFile{StampOf(file), DigestOf(bytes)};
     return out;
 }
 

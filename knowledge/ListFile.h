@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "knowledge/FileStamp.h"
 #include "knowledge/KnowledgeBase.h"
 #include "knowledge/SafeFile.h"
 
@@ -36,6 +37,10 @@ struct LoadOutcome {
     long line = 0;          // the 1-based line the refusal is about
     std::int64_t size = 0;  // the file's size, for TooLarge
     std::string reason;     // the system's reason it could not be opened, or what it is
+    // The file as it was read, when ok(): its stamp taken before its bytes
+    // were read (a change while they are read is then taken for one), and
+    // their digest.
+    SeenFile seen;
     bool ok() const { return error == LoadError::None; }
 };
 
@@ -62,6 +67,17 @@ struct ReadPieces {
 LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& file,
                               const ReadPieces& how);
 
+// The file as it stands: its stamp, taken before its bytes are read, and
+// their digest, for a regular file of at most kMaxListBytes.
+SeenFile LookAt(const std::filesystem::path& file);
+
+// Whether a save may replace the file without asking: nothing is known of it
+// yet, it is gone (so nobody's work is in it), or it holds the bytes this
+// game last read or wrote, though another program may have touched it or
+// written them again. The file is read only when its stamp moved; seen then
+// becomes the file as it stands, whatever the answer.
+bool StillAsSeen(ListSeen& seen, const std::filesystem::path& file);
+
 // Every line followed by CR LF, records in position order.
 std::string SerializeKnowledgeBase(const KnowledgeBase& kb);
 
@@ -74,6 +90,7 @@ enum class SaveRefusal {
 struct SaveOutcome : WriteOutcome {
     SaveRefusal refusal = SaveRefusal::None;
     int position = 0;  // the record the refusal is about
+    SeenFile written;  // the file as the save left it, when saved()
 };
 
 // Refuses, writing nothing, tables in which a text holds a line break.

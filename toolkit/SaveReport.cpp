@@ -52,14 +52,17 @@ bool ReportSave(QWidget* parent, const knowledge::SaveOutcome& outcome, const st
 SaveResult SaveList(QWidget* parent, const knowledge::KnowledgeBase& kb, knowledge::ListSeen* seen,
                     const std::string& lead, const std::string& consequence) {
     const std::filesystem::path file = knowledge::kListFileName;
-    if (seen && !knowledge::StillAsSeen(*seen, file) &&
+    // A copy: after No, the next save compares with what the game saw, again.
+    knowledge::ListSeen expected = seen ? *seen : knowledge::ListSeen{};
+    if (!knowledge::StillAsSeen(expected, file) &&
         MsgBox(parent, FromBytes(ChangedOnDiskText()), Icon::Warning, Buttons::YesNoDefaultNo,
                QString::fromLatin1(kProgramTitle)) != Answer::Yes)
         return SaveResult::Kept;
-    if (!ReportSave(parent, knowledge::SaveKnowledgeBase(kb, file), lead, consequence))
+    const knowledge::SaveOutcome out = knowledge::SaveKnowledgeBase(kb, file);
+    if (!ReportSave(parent, out, lead, consequence))
         return SaveResult::Failed;
     if (seen)
-        *seen = knowledge::StampOf(file);
+        *seen = out.written;
     return SaveResult::Saved;
 }
 
