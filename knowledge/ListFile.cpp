@@ -416,7 +416,8 @@ std::string SerializeKnowledgeBase(const KnowledgeBase& kb) {
     return out;
 }
 
-SaveOutcome SaveKnowledgeBase(const KnowledgeBase& kb, const std::filesystem::path& file) {
+SaveOutcome SaveKnowledgeBase(const KnowledgeBase& kb, const std::filesystem::path& file,
+                              ListSeen* expected) {
     // A line break inside a text would split it into lines of its own: the
     // list would read back as other records, or not at all.
     for (int p = 1, count = PositionsToWrite(kb); p <= count; ++p) {
@@ -442,9 +443,14 @@ SaveOutcome SaveKnowledgeBase(const KnowledgeBase& kb, const std::filesystem::pa
     }
     const std::string bytes = SerializeKnowledgeBase(kb);
     SaveOutcome out;
-    static_cast<WriteOutcome&>(out) = WriteFileAtomically(file, bytes, "list");
+    MayReplace stillAsSeen;
+    if (expected)
+        stillAsSeen = [expected](const std::filesystem::path& target) {
+            return StillAsSeen(*expected, target);
+        };
+    static_cast<WriteOutcome&>(out) = WriteFileAtomically(file, bytes, "list", stillAsSeen);
     if (out.saved())
-        out.written = SeenFile{StampOf(file), DigestOf(bytes)};
+        out.written = SeenFile{out.stamp, DigestOf(bytes)};
     return out;
 }
 

@@ -90,11 +90,16 @@ enum class SaveRefusal {
 struct SaveOutcome : WriteOutcome {
     SaveRefusal refusal = SaveRefusal::None;
     int position = 0;  // the record the refusal is about
-    SeenFile written;  // the file as the save left it, when saved()
+    SeenFile written;  // the file as the save wrote it, when saved()
 };
 
 // Refuses, writing nothing, tables in which a text holds a line break.
+// With expected, the file is looked at once more once the new list is whole
+// on disk, right before it replaces the file: when it no longer holds what
+// expected says (StillAsSeen), it is left as it is, the outcome is
+// ChangedMeanwhile, and expected is the file as it stands then.
 SaveOutcome SaveKnowledgeBase(const KnowledgeBase& kb,
-                              const std::filesystem::path& file = kListFileName);
+                              const std::filesystem::path& file = kListFileName,
+                              ListSeen* expected = nullptr);
 
 }  // namespace knowledge

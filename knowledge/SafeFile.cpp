@@ -77,7 +77,7 @@ std::string TemporaryPrefix(const std::filesystem::path& file) {
 }
 
 WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                                 std::string_view what) {
+                                 std::string_view what, const MayReplace& mayReplace) {
     const FileOps& ops = *g_ops;
     const std::filesystem::path target = ResolveTarget(file);
     std::filesystem::path folder = target.parent_path();
@@ -143,8 +143,18 @@ WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_
     }
     if (ops.fsync(fd) != 0)
         return fail("Flushing the " + noun + " to disk failed", errno, true);
+    // Should fstat fail, the stamp says nothing and the next look compares
+    // the bytes.
+    if (struct stat written{}; ::fstat(fd, &written) == 0)
+        out.stamp = StampOf(written);
     if (ops.close(fd) != 0)
         return fail("Closing the new " + noun + " failed", errno, false);
+    if (mayReplace && !mayReplace(target)) {
+        fail("The " + noun + " " + target.string() + " was changed while the new one was written",
+             0, false);
+        out.status = SaveStatus::ChangedMeanwhile;
+        return out;
+    }
     if (ops.rename(temporary.c_str(), target.c_str()) != 0)
         return fail("Replacing " + target.string() + " failed", errno, false);
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,29 +22,6 @@ using testing_support::WriteFile;
 
 // The same length as kOneRecordList: a same-size edit.
 const std::string kSameSizeEdit = "Is it alive?\r\na cow\r\na house\r\n";
-
-long long ChangeTime(const fs::path& file) {
-    struct stat info {};
-    EXPECT_EQ(::stat(file.c_str(), &info), 0);
-    return static_cast<long long>(info.st_ctim.tv_sec) * 1000000000LL + info.st_ctim.tv_nsec;
-}
-
-// File times move in the kernel's coarse ticks: waits until a change made
-// now gets a later change time than the file has, so that the test does not
-// depend on where in a tick it runs.
-void WaitForTheClockToPass(const fs::path& file) {
-    const fs::path probe = file.parent_path() / "clock";
-    const long long then = ChangeTime(file);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < deadline) {
-        WriteFile(probe, "tick");
-        if (ChangeTime(probe) > then) {
-            fs::remove(probe);
-            return;
-        }
-    }
-    FAIL() << "the change time never moved";
-}
 
 // The modification time put back to what it was, as touch -r does.
 void PutBackModificationTime(const fs::path& file, const struct stat& before) {
@@ -111,7 +87,7 @@ TEST_F(FileStampTest, ASaveAsksOnlyWhenTheBytesDiffer) {
         WriteFile(file_, kOneRecordList);
         ListSeen seen = LookAt(file_);
         ASSERT_TRUE(seen->digest);
-        ASSERT_NO_FATAL_FAILURE(WaitForTheClockToPass(file_));
+        ASSERT_NO_FATAL_FAILURE(testing_support::WaitForTheClockToPass(file_));
         ASSERT_NO_FATAL_FAILURE(c.change(file_));
         EXPECT_EQ(StillAsSeen(seen, file_), c.stillAsSeen);
         // Once looked at, the file as it stands is what the next look starts from.

@@ -265,6 +265,56 @@ TEST_F(ChangedListTest, ASaveOfAListRewrittenWithTheSameBytesAsksNothing) {
     }
 }
 
+// Another program renames its list into place while the game writes its
+// own, after the save looked at the file and before it replaces it.
+struct RenamedInDuringTheSave {
+    static inline bool done = false;
+    static int Fsync(int fd) {
+        if (!done) {
+            done = true;
+            WriteFile("objects.lst.theirs", kOtherProgram);
+            std::filesystem::rename("objects.lst.theirs", "objects.lst");
+        }
+        return ::fsync(fd);
+    }
+};
+
+TEST_F(ChangedListTest, AListRenamedIntoPlaceDuringTheSaveIsAskedAboutFirst) {
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+        const bool replace = answer == Answer::Yes;
+        SCOPED_TRACE(replace ? "replace" : "keep");
+        testing_support::TempWorkDir fresh;
+        state = Module1{};
+        ASSERT_NO_FATAL_FAILURE(Start());
+        std::string onDiskWhileAsked;
+        boxes.whileOpen = [&](const ShownBox& box) {
+            if (IsChangedBox(box))
+                onDiskWhileAsked = ReadFile(List());
+        };
+        boxes.shown.clear();
+        std::vector<Answer> answers = {answer};
+        if (replace)
+            answers.push_back(Answer::Ok);  // the restart advice
+        knowledge::FileOps ops = knowledge::SystemFileOps();
+        ops.fsync = RenamedInDuringTheSave::Fsync;
+        RenamedInDuringTheSave::done = false;
+        {
+            const testing_support::ScopedFileOps renaming(ops);
+            SaveBy(Save::EditorClose, answers);
+        }
+        boxes.whileOpen = nullptr;
+        EXPECT_TRUE(boxes.Exhausted());
+        EXPECT_EQ(std::count_if(boxes.shown.begin(), boxes.shown.end(), IsChangedBox), 1);
+        EXPECT_EQ(onDiskWhileAsked, kOtherProgram);
+        EXPECT_EQ(ReadFile(List()), replace ? kTwoRecords : kOtherProgram);
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            EXPECT_NE(entry.path().filename().string().rfind(knowledge::TemporaryPrefix(List()), 0),
+                      0u)
+                << "a temporary file was left behind";
+        testing_support::CloseAllWindows();
+    }
+}
+
 // No line break ever enters a stored text: one pasted into any box that can
 // reach the list is one blank there, and the list reads back the same.
 TEST_F(ChangedListTest, APastedLineBreakIsOneBlankInEveryBoxThatReachesTheList) {
