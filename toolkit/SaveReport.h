@@ -35,7 +35,10 @@ std::string ChangedOnDiskText();
 enum class SaveResult {
     Saved,   // the file holds the list now
     Failed,  // the save failed and said so; the file is as it was
-    Kept,    // the player kept the file another program changed; nothing was written
+    // The player kept the file another program changed; nothing was written.
+    // The caller tells the player what it tells after a save (the editor and
+    // the reset their restart advice), as it would have had the player said Yes.
+    Kept,
 };
 
 // Every save of the list goes through here. When the file on disk no longer

@@ -209,8 +209,8 @@ TEST_F(ChangedListTest, EverySaveAsksBeforeReplacingAListAnotherProgramChanged) 
         const bool replace = c.answer == Answer::Yes;
         boxes.shown.clear();
         std::vector<Answer> answers = {c.answer};
-        if (replace && c.save != Save::Teach)
-            answers.push_back(Answer::Ok);  // the restart advice
+        if (c.save != Save::Teach)
+            answers.push_back(Answer::Ok);  // the restart advice, saved or kept
         const std::string replacedBy = SaveBy(c.save, answers);
         EXPECT_TRUE(boxes.Exhausted());
         const auto asked = std::find_if(boxes.shown.begin(), boxes.shown.end(), IsChangedBox);
@@ -220,9 +220,10 @@ TEST_F(ChangedListTest, EverySaveAsksBeforeReplacingAListAnotherProgramChanged) 
         EXPECT_EQ(asked->buttons, toolkit::Buttons::YesNoDefaultNo);
         EXPECT_EQ(onDiskWhileAsked, kOtherProgram);
         EXPECT_EQ(ReadFile(List()), replace ? replacedBy : kOtherProgram);
-        // Only a box that led to a save is followed by the restart advice.
+        // The editor and the reset advise a restart after either answer, as
+        // the save would have; the teaching has nothing to advise.
         EXPECT_EQ(boxes.shown.back().text == QString::fromLatin1(toolkit::kRestartText),
-                  replace && c.save != Save::Teach);
+                  c.save != Save::Teach);
 
         // Once replaced, the file is what the game wrote: the next save asks nothing.
         if (replace) {
@@ -292,9 +293,7 @@ TEST_F(ChangedListTest, AListRenamedIntoPlaceDuringTheSaveIsAskedAboutFirst) {
                 onDiskWhileAsked = ReadFile(List());
         };
         boxes.shown.clear();
-        std::vector<Answer> answers = {answer};
-        if (replace)
-            answers.push_back(Answer::Ok);  // the restart advice
+        const std::vector<Answer> answers = {answer, Answer::Ok};  // and the restart advice
         knowledge::FileOps ops = knowledge::SystemFileOps();
         ops.fsync = RenamedInDuringTheSave::Fsync;
         RenamedInDuringTheSave::done = false;
