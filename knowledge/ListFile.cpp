@@ -184,7 +184,8 @@ LoadOutcome ScanInPlace(std::string_view bytes, KnowledgeBase& kb) {
     return Decide(scanner, texts, kb);
 }
 
-// What a file that is not a regular one is, for the player.
+}  // namespace
+
 const char* KindOf(mode_t mode) {
     if (S_ISDIR(mode))
         return "a folder";
@@ -198,6 +199,8 @@ const char* KindOf(mode_t mode) {
         return "a block device";
     return "a special file";
 }
+
+namespace {
 
 LoadOutcome NotRegular(const std::filesystem::path& file, mode_t mode) {
     LoadOutcome out;

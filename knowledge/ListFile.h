@@ -44,6 +44,10 @@ struct LoadOutcome {
     bool ok() const { return error == LoadError::None; }
 };
 
+// What a file that is not a regular one is, for the player: "a folder",
+// "a named pipe (FIFO)", ...
+const char* KindOf(mode_t mode);
+
 // The one reader: bytes in, tables out, or a refusal that leaves kb untouched.
 // CR LF, a lone LF and a lone CR each end a line; one or two empty lines
 // after the last whole record are ignored; a file of empty lines only holds
