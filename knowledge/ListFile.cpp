@@ -30,7 +30,7 @@ class LineSink {
 // or an empty one costs nothing.
 class LineScanner {
   public:
-    explicit LineScanner(LineSink* sink) : sink_(sink) {}
+    explicit LineScanner(LineSink& sink) : sink_(sink) {}
 
     // False once the outcome is decided: the rest of the bytes are not needed.
     bool Feed(std::string_view bytes) {
@@ -97,8 +97,7 @@ class LineScanner {
             Refuse(LoadError::TooManyRecords, kMaxLines + 1);
             return;
         }
-        if (sink_)
-            sink_->Append(line, piece);
+        sink_.Append(line, piece);
     }
 
     void EndLine() {
@@ -118,7 +117,7 @@ class LineScanner {
         return outcome_;
     }
 
-    LineSink* sink_;
+    LineSink& sink_;
     long lines_ = 0;         // lines ended so far
     long lastWithText_ = 0;  // the last of them that holds any text
     bool textOnLine_ = false;
@@ -127,53 +126,66 @@ class LineScanner {
     LoadOutcome outcome_;
 };
 
-// The texts of the lines as they arrive, moved into the tables only once the
-// whole file has been found good.
-class TableSink : public LineSink {
+// The texts of the lines as they arrive, put into the tables only once the
+// whole file has been found good. Texts read piece by piece into one buffer
+// are kept as strings of their own; bytes that stay in memory while they are
+// scanned are only pointed at, and copied once, into the tables.
+template <typename Text>
+class LineTexts final : public LineSink {
   public:
+    // Room for the lines that bytes of this size can hold (a line with text
+    // takes two at least), up to the lines that are kept.
+    explicit LineTexts(std::int64_t bytes) {
+        texts_.reserve(static_cast<size_t>(std::min<std::int64_t>(kMaxLines, bytes / 2 + 1)));
+    }
+
     void Append(long line, std::string_view piece) override {
-        const long index = line - 1;
-        Table(index % 3)[static_cast<size_t>(index / 3 + 1)].append(piece);
+        const size_t index = static_cast<size_t>(line - 1);
+        while (texts_.size() <= index)
+            texts_.emplace_back();  // and the empty lines before it
+        Extend(texts_[index], piece);
     }
 
     void MoveInto(KnowledgeBase& kb, long records) {
-        for (long p = 1; p <= records; ++p) {
-            const size_t i = static_cast<size_t>(p);
-            kb.Questions[i].swap(questions_[i]);
-            kb.YesAnswers[i].swap(yes_[i]);
-            kb.NoAnswers[i].swap(no_[i]);
+        std::vector<std::string>* const tables[] = {&kb.Questions, &kb.YesAnswers, &kb.NoAnswers};
+        for (size_t line = 0; line < static_cast<size_t>(records) * 3; ++line) {
+            std::string& into = (*tables[line % 3])[line / 3 + 1];
+            if (line < texts_.size())
+                Put(into, texts_[line]);
+            else
+                into.clear();  // an empty line at the end of the file
         }
         kb.PositionCount = static_cast<std::int16_t>(records);
     }
 
   private:
-    std::vector<std::string>& Table(long which) {
-        return which == 0 ? questions_ : which == 1 ? yes_ : no_;
-    }
+    static void Extend(std::string& text, std::string_view piece) { text.append(piece); }
+    // Bytes scanned in one go hand over each line's text in one piece.
+    static void Extend(std::string_view& text, std::string_view piece) { text = piece; }
+    static void Put(std::string& into, std::string& text) { into.swap(text); }
+    static void Put(std::string& into, std::string_view text) { into.assign(text); }
 
-    std::vector<std::string> questions_ = std::vector<std::string>(kTableSize);
-    std::vector<std::string> yes_ = std::vector<std::string>(kTableSize);
-    std::vector<std::string> no_ = std::vector<std::string>(kTableSize);
+    std::vector<Text> texts_;
 };
 
-struct Scanned {
-    LoadOutcome outcome;
-    long records = 0;
-};
-
-Scanned Finished(LineScanner& scanner) {
-    Scanned out{scanner.Finish()};
-    out.records = scanner.Records();
+template <typename Text>
+LoadOutcome Decide(LineScanner& scanner, LineTexts<Text>& texts, KnowledgeBase& kb) {
+    const LoadOutcome out = scanner.Finish();
+    if (out.ok())
+        texts.MoveInto(kb, scanner.Records());
     return out;
 }
 
-Scanned Scan(std::string_view bytes, LineSink* sink) {
-    LineScanner scanner(sink);
+// Bytes that are all in memory, scanned once where they lie.
+LoadOutcome ScanInPlace(std::string_view bytes, KnowledgeBase& kb) {
+    LineTexts<std::string_view> texts(static_cast<std::int64_t>(bytes.size()));
+    LineScanner scanner(texts);
     scanner.Feed(bytes);
-    return Finished(scanner);
+    return Decide(scanner, texts, kb);
 }
 
-// What a file that is not a regular one is, for the player.
+}  // namespace
+
 const char* KindOf(mode_t mode) {
     if (S_ISDIR(mode))
         return "a folder";
@@ -187,6 +199,8 @@ const char* KindOf(mode_t mode) {
         return "a block device";
     return "a special file";
 }
+
+namespace {
 
 LoadOutcome NotRegular(const std::filesystem::path& file, mode_t mode) {
     LoadOutcome out;
@@ -204,6 +218,13 @@ LoadOutcome CannotOpen(int error) {
     return out;
 }
 
+LoadOutcome TooLarge(std::int64_t size) {
+    LoadOutcome out;
+    out.error = LoadError::TooLarge;
+    out.size = size;
+    return out;
+}
+
 // Closes the descriptor however the load ends.
 struct Descriptor {
     int fd;
@@ -213,85 +234,164 @@ struct Descriptor {
     }
 };
 
-// One pass over the open file, from its start, in pieces of 64 kB. A file
-// that grows past the limit while it is read is refused as too large.
-Scanned ScanFile(int fd, LineSink* sink) {
-    constexpr size_t kPiece = 64 * 1024;
-    const std::unique_ptr<char[]> buffer(new char[kPiece]);
-    LineScanner scanner(sink);
-    std::int64_t offset = 0;
-    for (;;) {
-        const ssize_t got = ::pread(fd, buffer.get(), kPiece, offset);
+// What one read into a buffer brought.
+struct Filled {
+    size_t size = 0;
+    bool atEnd = false;  // the file ended within the buffer
+    int error = 0;
+};
+
+// Reads from offset until the buffer is full or the file ends.
+Filled Fill(const ReadPieces& how, int fd, char* into, size_t room, std::int64_t offset) {
+    const auto read = how.pread ? how.pread : &::pread;
+    Filled out;
+    while (out.size < room) {
+        const ssize_t got = read(fd, into + out.size, room - out.size,
+                                 static_cast<off_t>(offset + static_cast<std::int64_t>(out.size)));
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0)
-            return {CannotOpen(errno)};
-        if (got == 0)
-            break;
-        offset += got;
-        if (offset > kMaxListBytes) {
-            LoadOutcome out;
-            out.error = LoadError::TooLarge;
-            out.size = offset;
-            return {out};
+        if (got < 0) {
+            out.error = errno;
+            return out;
         }
-        if (!scanner.Feed(std::string_view(buffer.get(), static_cast<size_t>(got))))
+        if (got == 0) {
+            out.atEnd = true;
+            return out;
+        }
+        out.size += static_cast<size_t>(got);
+    }
+    return out;
+}
+
+// One pass over the open file, from its start. A file that ends within the
+// first piece is scanned in place; a longer one piece by piece, each scanned
+// as it comes, so that nothing is read or scanned twice. A file that grows
+// past the limit while it is read is refused with the size it has grown to.
+LoadOutcome ReadList(const ReadPieces& how, int fd, std::int64_t size, KnowledgeBase& kb,
+                     Digest& digest) {
+    const size_t piece = std::max<size_t>(how.piece, 1);
+    // One byte more than the file holds, so that its end is seen at once.
+    size_t room =
+        static_cast<size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(piece), size + 1));
+    std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(room);
+    Filled got = Fill(how, fd, buffer.get(), room, 0);
+    if (got.error)
+        return CannotOpen(got.error);
+    if (got.atEnd) {
+        const std::string_view bytes(buffer.get(), got.size);
+        digest.Add(bytes);
+        return ScanInPlace(bytes, kb);
+    }
+
+    LineTexts<std::string> texts(size);
+    LineScanner scanner(texts);
+    std::int64_t offset = 0;
+    for (;;) {
+        offset += static_cast<std::int64_t>(got.size);
+        if (offset > kMaxListBytes) {
+            struct stat now {};
+            return TooLarge(::fstat(fd, &now) == 0 ? std::max<std::int64_t>(now.st_size, offset)
+                                                   : offset);
+        }
+        const std::string_view bytes(buffer.get(), got.size);
+        digest.Add(bytes);
+        if (!scanner.Feed(bytes) || got.atEnd)
             break;
+        if (room < piece) {  // it grew since it was opened
+            room = piece;
+            buffer = std::make_unique_for_overwrite<char[]>(room);
+        }
+        got = Fill(how, fd, buffer.get(), room, offset);
+        if (got.error)
+            return CannotOpen(got.error);
     }
-    return Finished(scanner);
+    return Decide(scanner, texts, kb);
 }
 
-// Up to 1 MiB is scanned once, its texts kept as they come: a refusal then
-// costs at most that. More is first scanned keeping nothing, so that a
-// refused file costs no memory, and a second scan fills the tables and
-// decides, should the file have changed in between.
-constexpr std::int64_t kOneScanBytes = std::int64_t{1} << 20;
-
-template <typename ScanFn>
-LoadOutcome Fill(KnowledgeBase& kb, std::int64_t size, ScanFn scan) {
-    if (size > kOneScanBytes) {
-        if (const Scanned first = scan(nullptr); !first.outcome.ok())
-            return first.outcome;
-    }
-    TableSink tables;
-    const Scanned filled = scan(&tables);
-    if (filled.outcome.ok())
-        tables.MoveInto(kb, filled.records);
-    return filled.outcome;
-}
-
-}  // namespace
-
-LoadOutcome ParseKnowledgeBase(std::string_view bytes, KnowledgeBase& kb) {
-    return Fill(kb, static_cast<std::int64_t>(bytes.size()),
-                [bytes](LineSink* sink) { return Scan(bytes, sink); });
-}
-
-LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& file) {
-    // Anything but a regular file is refused unopened: opening a device can
-    // have effects of its own, and a pipe or a device never ends.
-    struct stat info {};
+// Opens a list to read it, or says why not. Anything but a regular file is
+// refused unopened: opening a device can have effects of its own, and a pipe
+// or a device never ends. It may have been swapped since: the open never
+// waits (as it would for a pipe without a writer) and what was opened is
+// checked again. info is then what the descriptor holds.
+LoadOutcome Open(const std::filesystem::path& file, Descriptor& in, struct stat& info) {
     if (::stat(file.c_str(), &info) != 0)
         return CannotOpen(errno);
     if (!S_ISREG(info.st_mode))
         return NotRegular(file, info.st_mode);
-    // It may have been swapped since: the open never waits (as it would for a
-    // pipe without a writer) and what was opened is checked again.
-    const Descriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    in.fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (in.fd < 0)
         return CannotOpen(errno);
     if (::fstat(in.fd, &info) != 0)
         return CannotOpen(errno);
     if (!S_ISREG(info.st_mode))
         return NotRegular(file, info.st_mode);
-    if (info.st_size > kMaxListBytes) {
-        LoadOutcome out;
-        out.error = LoadError::TooLarge;
-        out.size = info.st_size;
-        return out;
-    }
+    if (info.st_size > kMaxListBytes)
+        return TooLarge(info.st_size);
+    return LoadOutcome{};
+}
 
-    return Fill(kb, info.st_size, [&in](LineSink* sink) { return ScanFile(in.fd, sink); });
+}  // namespace
+
+LoadOutcome ParseKnowledgeBase(std::string_view bytes, KnowledgeBase& kb) {
+    return ScanInPlace(bytes, kb);
+}
+
+LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& file) {
+    return LoadKnowledgeBase(kb, file, ReadPieces{});
+}
+
+LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& file,
+                              const ReadPieces& how) {
+    Descriptor in{-1};
+    struct stat info {};
+    if (LoadOutcome refused = Open(file, in, info); !refused.ok())
+        return refused;
+    Digest digest;
+    LoadOutcome out = ReadList(how, in.fd, info.st_size, kb, digest);
+    if (out.ok())
+        out.seen = SeenFile{StampOf(info), digest.Value()};
+    return out;
+}
+
+SeenFile LookAt(const std::filesystem::path& file) {
+    SeenFile seen{StampOf(file), std::nullopt};
+    Descriptor in{-1};
+    struct stat info {};
+    // A folder, a pipe, a file too large or unreadable: no bytes to compare.
+    if (!seen.stamp.exists || !Open(file, in, info).ok())
+        return seen;
+    seen.stamp = StampOf(info);
+    const ReadPieces how;
+    const size_t room = static_cast<size_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(how.piece), info.st_size + 1));
+    const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(room);
+    Digest digest;
+    for (std::int64_t offset = 0;;) {
+        const Filled got = Fill(how, in.fd, buffer.get(), room, offset);
+        offset += static_cast<std::int64_t>(got.size);
+        if (got.error || offset > kMaxListBytes)
+            return seen;
+        digest.Add(std::string_view(buffer.get(), got.size));
+        if (got.atEnd)
+            break;
+    }
+    seen.digest = digest.Value();
+    return seen;
+}
+
+bool StillAsSeen(ListSeen& seen, const std::filesystem::path& file) {
+    if (!seen)
+        return true;
+    const FileStamp now = StampOf(file);
+    if (!now.exists || now == seen->stamp)
+        return true;
+    const SeenFile looked = LookAt(file);
+    if (!looked.stamp.exists)
+        return true;
+    const bool same =
+        looked.digest && looked.digest == seen->digest && looked.stamp.size == seen->stamp.size;
+    seen = looked;
+    return same;
 }
 
 namespace {
@@ -319,7 +419,8 @@ std::string SerializeKnowledgeBase(const KnowledgeBase& kb) {
     return out;
 }
 
-SaveOutcome SaveKnowledgeBase(const KnowledgeBase& kb, const std::filesystem::path& file) {
+SaveOutcome SaveKnowledgeBase(const KnowledgeBase& kb, const std::filesystem::path& file,
+                              ListSeen* expected) {
     // A line break inside a text would split it into lines of its own: the
     // list would read back as other records, or not at all.
     for (int p = 1, count = PositionsToWrite(kb); p <= count; ++p) {
@@ -330,7 +431,9 @@ SaveOutcome SaveKnowledgeBase(const KnowledgeBase& kb, const std::filesystem::pa
                      {kb.YesAnswers[p], "yes answer"},
                      {kb.NoAnswers[p], "no answer"}};
         for (const auto& t : texts) {
-            if (t.text.find_first_of("\r\n") == std::string::npos)
+            // Two searches for one byte each run far faster than one for
+            // either of two.
+            if (t.text.find('\r') == std::string::npos && t.text.find('\n') == std::string::npos)
                 continue;
             SaveOutcome out;
             out.status = SaveStatus::Failed;
@@ -341,8 +444,16 @@ SaveOutcome SaveKnowledgeBase(const KnowledgeBase& kb, const std::filesystem::pa
             return out;
         }
     }
+    const std::string bytes = SerializeKnowledgeBase(kb);
     SaveOutcome out;
-    static_cast<WriteOutcome&>(out) = WriteFileAtomically(file, SerializeKnowledgeBase(kb), "list");
+    MayReplace stillAsSeen;
+    if (expected)
+        stillAsSeen = [expected](const std::filesystem::path& target) {
+            return StillAsSeen(*expected, target);
+        };
+    static_cast<WriteOutcome&>(out) = WriteFileAtomically(file, bytes, "list", stillAsSeen);
+    if (out.saved())
+        out.written = SeenFile{out.stamp, DigestOf(bytes)};
     return out;
 }
 

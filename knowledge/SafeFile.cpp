@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -38,10 +41,22 @@ std::filesystem::path ResolveTarget(const std::filesystem::path& file) {
     return ec ? file : resolved;
 }
 
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// The mode a new file gets, 0666 less the umask. The umask is read, never
+// set: setting it, even for a moment, would change it for every thread of
+// the process. Where it cannot be read, the file keeps the owner-only mode
+// it was made with.
+std::optional<mode_t> NewFileMode() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) != 0)
+            continue;
+        char* end = nullptr;
+        const unsigned long mask = std::strtoul(line.c_str() + 6, &end, 8);
+        if (end == line.c_str() + 6 || mask > 0777)
+            return std::nullopt;
+        return static_cast<mode_t>(0666 & ~mask);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -62,7 +77,7 @@ std::string TemporaryPrefix(const std::filesystem::path& file) {
 }
 
 WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                                 std::string_view what) {
+                                 std::string_view what, const MayReplace& mayReplace) {
     const FileOps& ops = *g_ops;
     const std::filesystem::path target = ResolveTarget(file);
     std::filesystem::path folder = target.parent_path();
@@ -108,8 +123,8 @@ WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_
         if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
             // Only root may give a file away; the file then belongs to the saver.
         }
-    } else {
-        ::fchmod(fd, NewFileMode());
+    } else if (const std::optional<mode_t> mode = NewFileMode()) {
+        ::fchmod(fd, *mode);
     }
 
     const char* data = bytes.data();
@@ -128,8 +143,18 @@ WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_
     }
     if (ops.fsync(fd) != 0)
         return fail("Flushing the " + noun + " to disk failed", errno, true);
+    // Should fstat fail, the stamp says nothing and the next look compares
+    // the bytes.
+    if (struct stat written{}; ::fstat(fd, &written) == 0)
+        out.stamp = StampOf(written);
     if (ops.close(fd) != 0)
         return fail("Closing the new " + noun + " failed", errno, false);
+    if (mayReplace && !mayReplace(target)) {
+        fail("The " + noun + " " + target.string() + " was changed while the new one was written",
+             0, false);
+        out.status = SaveStatus::ChangedMeanwhile;
+        return out;
+    }
     if (ops.rename(temporary.c_str(), target.c_str()) != 0)
         return fail("Replacing " + target.string() + " failed", errno, false);
 

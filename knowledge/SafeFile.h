@@ -4,21 +4,30 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "knowledge/FileStamp.h"
 
 namespace knowledge {
 
 enum class SaveStatus {
     Saved,
-    SavedNotDurable,  // replaced, but the folder could not be flushed to disk
-    Failed,           // the old file is untouched
+    SavedNotDurable,   // replaced, but the folder could not be flushed to disk
+    Failed,            // the old file is untouched
+    ChangedMeanwhile,  // the old file changed while the new one was written: left as it is
 };
 
 struct WriteOutcome {
     SaveStatus status = SaveStatus::Saved;
     std::string reason;
-    bool saved() const { return status != SaveStatus::Failed; }
+    // The new file's, from its descriptor once it was flushed, before the
+    // rename: a change made by another program just after it stays seen.
+    FileStamp stamp;
+    bool saved() const {
+        return status == SaveStatus::Saved || status == SaveStatus::SavedNotDurable;
+    }
 };
 
 // The system calls the safe write makes, replaceable so that tests can fail
@@ -36,13 +45,17 @@ const FileOps& SystemFileOps();
 // Installs ops for the calling test; nullptr restores the system's.
 void SetFileOpsForTesting(const FileOps* ops);
 
+// Asked about the file to be replaced (a link followed) once the new one is
+// whole on disk, right before the rename: false leaves it as it is.
+using MayReplace = std::function<bool(const std::filesystem::path& target)>;
+
 // Replaces the file with bytes so that it is always either the old contents or
 // the new, whole: a temporary file in the same folder, every write checked,
 // flushed, renamed over the target, and the folder flushed. A symbolic link
 // stays one: the file it points to is replaced. A short write is carried on
 // from where it stopped. The reasons name the file by what, e.g. "list".
 WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                                 std::string_view what = "file");
+                                 std::string_view what = "file", const MayReplace& mayReplace = {});
 
 // The prefix of the temporary files, so that stale ones can be recognised.
 std::string TemporaryPrefix(const std::filesystem::path& file);

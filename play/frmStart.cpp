@@ -58,8 +58,6 @@ void frmStart::Command1_Click() {
     toolkit::SaveSetting(app, section, key,
                          toolkit::FromBytes(knowledge::SignedNumberText(count.value)));
 
-    // Taken before the read: a change while it reads is then taken for one.
-    const knowledge::FileStamp seen = knowledge::StampOf(knowledge::kListFileName);
     const knowledge::LoadOutcome loaded = knowledge::LoadKnowledgeBase(state_.kb);
     if (!loaded.ok()) {
         const QString text = loaded.error == knowledge::LoadError::CannotOpen
@@ -70,7 +68,7 @@ void frmStart::Command1_Click() {
         return;
     }
 
-    state_.listSeen = seen;
+    state_.listSeen = loaded.seen;
 
     toolkit::MsgBox(this, QString::fromLatin1(kThinkText), Icon::Information, Buttons::Ok,
                     QString::fromLatin1(toolkit::kProgramTitle));

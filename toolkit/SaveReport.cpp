@@ -38,6 +38,7 @@ bool ReportSave(QWidget* parent, const knowledge::SaveOutcome& outcome, const st
                        reason,
                    Icon::Warning, Buttons::Ok, title);
             return true;
+        case knowledge::SaveStatus::ChangedMeanwhile:  // SaveList asks about it instead
         case knowledge::SaveStatus::Failed: {
             QString text = FromBytes(lead) + QStringLiteral("\r\n") + reason;
             if (!consequence.empty())
@@ -52,15 +53,27 @@ bool ReportSave(QWidget* parent, const knowledge::SaveOutcome& outcome, const st
 SaveResult SaveList(QWidget* parent, const knowledge::KnowledgeBase& kb, knowledge::ListSeen* seen,
                     const std::string& lead, const std::string& consequence) {
     const std::filesystem::path file = knowledge::kListFileName;
-    if (seen && !knowledge::StillAsSeen(*seen, file) &&
-        MsgBox(parent, FromBytes(ChangedOnDiskText()), Icon::Warning, Buttons::YesNoDefaultNo,
-               QString::fromLatin1(kProgramTitle)) != Answer::Yes)
-        return SaveResult::Kept;
-    if (!ReportSave(parent, knowledge::SaveKnowledgeBase(kb, file), lead, consequence))
-        return SaveResult::Failed;
-    if (seen)
-        *seen = knowledge::StampOf(file);
-    return SaveResult::Saved;
+    // What the save may replace without asking: a copy of what the game saw,
+    // so that after No the next save compares with that again; after Yes,
+    // the file as it stood when the player was asked.
+    knowledge::ListSeen expected = seen ? *seen : knowledge::ListSeen{};
+    for (bool changed = !knowledge::StillAsSeen(expected, file);;) {
+        if (changed &&
+            MsgBox(parent, FromBytes(ChangedOnDiskText()), Icon::Warning, Buttons::YesNoDefaultNo,
+                   QString::fromLatin1(kProgramTitle)) != Answer::Yes)
+            return SaveResult::Kept;
+        const knowledge::SaveOutcome out = knowledge::SaveKnowledgeBase(kb, file, &expected);
+        // Changed again while the new list was written: asked as before,
+        // and the file is still as the other program left it.
+        changed = out.status == knowledge::SaveStatus::ChangedMeanwhile;
+        if (changed)
+            continue;
+        if (!ReportSave(parent, out, lead, consequence))
+            return SaveResult::Failed;
+        if (seen)
+            *seen = out.written;
+        return SaveResult::Saved;
+    }
 }
 
 void ShowRestartAdvice(QWidget* parent) {

@@ -35,13 +35,18 @@ std::string ChangedOnDiskText();
 enum class SaveResult {
     Saved,   // the file holds the list now
     Failed,  // the save failed and said so; the file is as it was
-    Kept,    // the player kept the file another program changed; nothing was written
+    // The player kept the file another program changed; nothing was written.
+    // The caller tells the player what it tells after a save (the editor and
+    // the reset their restart advice), as it would have had the player said Yes.
+    Kept,
 };
 
-// Every save of the list goes through here. When the file on disk is no
-// longer what seen says this game last read or wrote, the player is asked
+// Every save of the list goes through here. When the file on disk no longer
+// holds what seen says this game last read or wrote, the player is asked
 // first, and nothing is written before the answer; then the safe save and
-// its report (ReportSave). seen follows each save; nullptr asks nothing.
+// its report (ReportSave). The save looks at the file once more right
+// before it replaces it, and asks the same question should it have changed
+// meanwhile. seen follows each save; nullptr asks nothing.
 SaveResult SaveList(QWidget* parent, const knowledge::KnowledgeBase& kb, knowledge::ListSeen* seen,
                     const std::string& lead, const std::string& consequence);
 

@@ -3,9 +3,14 @@
 
 #include <QString>
 
-// The per-user settings store, addressed by application, section and key.
-// A store that cannot be read gives the default; a failed write is reported
-// but never stops the program.
+// The per-user settings store, addressed by application, section and key:
+// the one file <application>/<application>.conf in the user's configuration
+// folder ($XDG_CONFIG_HOME, or ~/.config). It is read only when it is a
+// regular file of at most 64 kB, or not there yet; otherwise the values live
+// in memory for the rest of the run, that is said once on the error output,
+// and the file is never written. A store that cannot be read gives the
+// default; a failed write is reported (false, also for a value kept in
+// memory only) but never stops the program.
 namespace toolkit {
 
 QString GetSetting(const QString& application, const QString& section, const QString& key,

@@ -110,7 +110,6 @@ void frmDel::Command1_Click() {
         case toolkit::SaveResult::Failed:
             return;
         case toolkit::SaveResult::Kept:  // the other program's list stays, and so does the game's
-            break;
         case toolkit::SaveResult::Saved:
             toolkit::ShowRestartAdvice(this);
             break;

@@ -242,9 +242,9 @@ void frmView::done(int result) {
 }
 
 void frmView::Form_Unload() {
-    // Nothing to restart for when nothing was written.
-    if (toolkit::SaveList(this, kb_, &seen_, toolkit::NotSavedLead(), kViewNotSavedConsequence) ==
-        toolkit::SaveResult::Saved)
+    // A failed save has said why; saved or kept, the advice stands.
+    if (toolkit::SaveList(this, kb_, &seen_, toolkit::NotSavedLead(), kViewNotSavedConsequence) !=
+        toolkit::SaveResult::Failed)
         toolkit::ShowRestartAdvice(this);
 }
 

@@ -203,6 +203,68 @@ TEST_F(ListFileTest, FileReadInPiecesLoadsAsItsBytesParse) {
     }
 }
 
+// Whatever the size of the pieces the file is read in, and whether it is read
+// in one go or in many pieces, it loads as its bytes parse: every line end cut
+// between two pieces, at every place in a small list, and the large lists
+// that come in several pieces of the usual size.
+TEST_F(ListFileTest, EveryPieceSizeLoadsAsTheBytesParse) {
+    const std::string twoMegabytes(2 << 20, 'q');
+    const std::string inputs[] = {
+        "",
+        kOneRecordList,
+        kTwoRecordList,
+        "Is it alive?\na dog\na house\n",
+        "Is it alive?\ra dog\ra house\r",
+        "q\r\r\n\n\rn\r\n",
+        "\r\n\r\n\r\n\r\n",
+        kOneRecordList + "Q2\r\n",
+        kOneRecordList + "\r\n\r\n",
+        "Is it alive?\r\na dog\r\na house",
+        Lines(3001, "\r"),
+        twoMegabytes + "\r\na\r\nb\r\n",
+        twoMegabytes + "\r\na\r\n",
+        Lines(3000, std::string(700, ' ') + "\r\n") + "x",
+    };
+    const size_t pieces[] = {1, 2, 3, 5, 64, ReadPieces{}.piece};
+    for (const std::string& bytes : inputs) {
+        KnowledgeBase parsed;
+        const LoadOutcome expected = ParseKnowledgeBase(bytes, parsed);
+        Write(bytes);
+        for (const size_t piece : pieces) {
+            // One-byte pieces of a large file would take long and show nothing more.
+            if (piece < 64 && bytes.size() > 100000)
+                continue;
+            SCOPED_TRACE(testing::Message() << bytes.size() << " bytes in pieces of " << piece);
+            KnowledgeBase loaded;
+            const LoadOutcome out = LoadKnowledgeBase(loaded, file_, ReadPieces{piece});
+            EXPECT_EQ(out.error, expected.error);
+            EXPECT_EQ(out.line, expected.line);
+            EXPECT_TRUE(loaded == parsed);
+        }
+    }
+}
+
+// Another program makes the list far larger while the game reads it: the
+// refusal gives the size the file has then, not how far the read had come.
+TEST_F(ListFileTest, FileThatGrowsPastTheLimitWhileReadGivesItsRealSize) {
+    static const fs::path* grown = nullptr;
+    static constexpr std::int64_t kGrownTo = std::int64_t{4} << 30;  // sparse: nothing on disk
+    grown = &file_;
+    Write(kOneRecordList);
+    const auto growOnFirstRead = [](int fd, void* into, size_t size, off_t offset) -> ssize_t {
+        if (offset == 0)
+            fs::resize_file(*grown, static_cast<std::uintmax_t>(kGrownTo));
+        return ::pread(fd, into, size, offset);
+    };
+    ReadPieces how;
+    how.pread = growOnFirstRead;
+    KnowledgeBase kb;
+    const LoadOutcome out = LoadKnowledgeBase(kb, file_, how);
+    EXPECT_EQ(out.error, LoadError::TooLarge);
+    EXPECT_EQ(out.size, kGrownTo);
+    EXPECT_EQ(kb.PositionCount, 0);
+}
+
 // Anything but a regular file is refused without being read, saying what it
 // is; a link to a regular file is followed.
 TEST_F(ListFileTest, OnlyARegularFileIsAList) {

@@ -60,6 +60,24 @@ TEST_F(SafeSaveTest, ReplacesTheFileWholeAndKeepsItsPermissions) {
     EXPECT_EQ(testing_support::EntriesIn(dir_), 1);
 }
 
+// A new list gets the mode the player's umask gives a new file, and the
+// save leaves the process's umask as it was.
+TEST_F(SafeSaveTest, NewListGetsTheUmasksModeAndTheUmaskStaysAsItWas) {
+    const mode_t masks[] = {022, 027, 077, 002, 0};
+    const mode_t before = ::umask(022);
+    for (const mode_t mask : masks) {
+        SCOPED_TRACE(testing::Message() << "umask " << std::oct << mask);
+        fs::remove(file_);
+        ::umask(mask);
+        ASSERT_TRUE(SaveKnowledgeBase(Taught(), file_).saved());
+        struct stat saved {};
+        ASSERT_EQ(::stat(file_.c_str(), &saved), 0);
+        EXPECT_EQ(saved.st_mode & 07777, 0666 & ~mask);
+        EXPECT_EQ(::umask(mask), mask);
+    }
+    ::umask(before);
+}
+
 TEST_F(SafeSaveTest, SymbolicLinkStaysALinkAndItsTargetChanges) {
     const fs::path real = dir_ / "real.lst";
     fs::rename(file_, real);
@@ -203,6 +221,95 @@ TEST_F(SafeSaveTest, TextWithALineBreakIsRefusedNamingItsPlace) {
     KnowledgeBase kb = Taught();
     kb.Questions[3] = "left\nover";
     EXPECT_EQ(SaveKnowledgeBase(kb, file_).status, SaveStatus::Saved);
+}
+
+// Another program's list, renamed into place while the game writes its own:
+// after the game last looked at the file, before its rename.
+struct RenamedIn {
+    static inline fs::path target;
+    static inline std::string bytes;
+    static inline bool done = false;
+    // On the flush of the game's new file, which comes before the rename.
+    static int Fsync(int fd) {
+        if (!done) {
+            done = true;
+            testing_support::WriteFile(target.string() + ".theirs", bytes);
+            fs::rename(target.string() + ".theirs", target);
+        }
+        return ::fsync(fd);
+    }
+};
+
+TEST_F(SafeSaveTest, AListRenamedIntoPlaceWhileTheSaveWritesIsLeftAsItIs) {
+    const struct {
+        const char* name;
+        std::string theirs;
+        SaveStatus status;
+    } cases[] = {
+        {"other bytes", testing_support::kTwoRecordList + "Q\r\nY\r\nN\r\n",
+         SaveStatus::ChangedMeanwhile},
+        // Nobody's work is lost: the same bytes the game last saw.
+        {"the same bytes", kOld, SaveStatus::Saved},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::WriteFile(file_, kOld);
+        ListSeen expected = LookAt(file_);
+        RenamedIn::target = file_;
+        RenamedIn::bytes = c.theirs;
+        RenamedIn::done = false;
+        FileOps ops = SystemFileOps();
+        ops.fsync = RenamedIn::Fsync;
+        SaveOutcome out;
+        {
+            const ScopedFileOps renaming(ops);
+            out = SaveKnowledgeBase(Taught(), file_, &expected);
+        }
+        EXPECT_EQ(out.status, c.status) << out.reason;
+        EXPECT_EQ(testing_support::EntriesIn(dir_), 1) << "a temporary file was left behind";
+        if (c.status == SaveStatus::Saved) {
+            EXPECT_EQ(ReadFile(file_), testing_support::kTwoRecordList);
+            continue;
+        }
+        EXPECT_FALSE(out.saved());
+        EXPECT_EQ(ReadFile(file_), c.theirs);
+        // What the player is then asked about is the file as it stands: a
+        // save that may replace it does.
+        EXPECT_EQ(expected, LookAt(file_));
+        EXPECT_TRUE(SaveKnowledgeBase(Taught(), file_, &expected).saved());
+        EXPECT_EQ(ReadFile(file_), testing_support::kTwoRecordList);
+    }
+}
+
+// Another program writes over the list the moment the game's new one is in
+// place: the stamp the save gives back is the new file's before the rename,
+// so the next save still sees that change.
+struct WrittenOverAfterTheRename {
+    static inline fs::path target;
+    static int Rename(const char* from, const char* to) {
+        EXPECT_NO_FATAL_FAILURE(testing_support::WaitForTheClockToPass(from));
+        const int result = ::rename(from, to);
+        std::string same = testing_support::ReadFile(target);
+        same[0] = 'X';  // the same size
+        testing_support::WriteFile(target, same);
+        return result;
+    }
+};
+
+TEST_F(SafeSaveTest, TheStampOfASaveIsTakenBeforeItsRename) {
+    WrittenOverAfterTheRename::target = file_;
+    FileOps ops = SystemFileOps();
+    ops.rename = WrittenOverAfterTheRename::Rename;
+    ListSeen expected = LookAt(file_);
+    SaveOutcome out;
+    {
+        const ScopedFileOps overwriting(ops);
+        out = SaveKnowledgeBase(Taught(), file_, &expected);
+    }
+    ASSERT_EQ(out.status, SaveStatus::Saved) << out.reason;
+    EXPECT_EQ(out.written.digest, DigestOf(testing_support::kTwoRecordList));
+    ListSeen written = out.written;
+    EXPECT_FALSE(StillAsSeen(written, file_));
 }
 
 int FailOpenDirectory(const char*) {

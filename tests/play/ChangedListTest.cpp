@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Modal.h"
 #include "ScriptedBoxes.h"
@@ -120,6 +121,37 @@ class ChangedListTest : public ::testing::Test {
         Flush();
     }
 
+    enum class Save { Teach, EditorClose, Reset };
+    // Saves the list the given way, each box after the teaching dialog's
+    // Step 2 answered from answers in turn; gives what that save writes.
+    std::string SaveBy(Save save, const std::vector<Answer>& answers) {
+        frmAdd* dialog = save == Save::Teach ? WrongGuess() : nullptr;
+        if (save == Save::Teach) {
+            if (!dialog)
+                return {};
+            boxes.Press(Answer::Yes);  // Step 2
+        }
+        for (const Answer answer : answers)
+            boxes.Press(answer);
+        switch (save) {
+            case Save::Teach:
+                Teach(dialog, "a cow", "Does it moo");
+                // The game goes on with what it learned, saved or not.
+                EXPECT_EQ(state.kb.PositionCount, 3);
+                board = OpenWindow<frmMain2>();
+                EXPECT_NE(board, nullptr);
+                return knowledge::SerializeKnowledgeBase(state.kb);
+            case Save::EditorClose:
+                CloseEditor();
+                return kTwoRecords;
+            case Save::Reset:
+                Reset();
+                EXPECT_EQ(OpenWindow<upkeep::frmDel>(), nullptr);
+                return testing_support::kOneRecordList;
+        }
+        return {};
+    }
+
     // The list in the working directory, which each case makes afresh.
     static std::filesystem::path List() { return std::filesystem::current_path() / "objects.lst"; }
 
@@ -149,7 +181,6 @@ TEST_F(ChangedListTest, TheResetLeavesTheGameInProgressOnItsTables) {
 }
 
 TEST_F(ChangedListTest, EverySaveAsksBeforeReplacingAListAnotherProgramChanged) {
-    enum class Save { Teach, EditorClose, Reset };
     const struct {
         const char* name;
         Save save;
@@ -177,36 +208,10 @@ TEST_F(ChangedListTest, EverySaveAsksBeforeReplacingAListAnotherProgramChanged) 
         };
         const bool replace = c.answer == Answer::Yes;
         boxes.shown.clear();
-        std::string replacedBy;
-        switch (c.save) {
-            case Save::Teach: {
-                frmAdd* dialog = WrongGuess();
-                ASSERT_NE(dialog, nullptr);
-                boxes.Press(Answer::Yes).Press(c.answer);  // Step 2, then the question
-                Teach(dialog, "a cow", "Does it moo");
-                // The game goes on with what it learned, saved or not.
-                EXPECT_EQ(state.kb.PositionCount, 3);
-                board = OpenWindow<frmMain2>();
-                ASSERT_NE(board, nullptr);
-                replacedBy = knowledge::SerializeKnowledgeBase(state.kb);
-                break;
-            }
-            case Save::EditorClose:
-                boxes.Press(c.answer);
-                if (replace)
-                    boxes.Press(Answer::Ok);  // the restart advice
-                CloseEditor();
-                replacedBy = kTwoRecords;
-                break;
-            case Save::Reset:
-                boxes.Press(c.answer);
-                if (replace)
-                    boxes.Press(Answer::Ok);
-                Reset();
-                EXPECT_EQ(OpenWindow<upkeep::frmDel>(), nullptr);
-                replacedBy = testing_support::kOneRecordList;
-                break;
-        }
+        std::vector<Answer> answers = {c.answer};
+        if (c.save != Save::Teach)
+            answers.push_back(Answer::Ok);  // the restart advice, saved or kept
+        const std::string replacedBy = SaveBy(c.save, answers);
         EXPECT_TRUE(boxes.Exhausted());
         const auto asked = std::find_if(boxes.shown.begin(), boxes.shown.end(), IsChangedBox);
         ASSERT_NE(asked, boxes.shown.end());
@@ -215,9 +220,10 @@ TEST_F(ChangedListTest, EverySaveAsksBeforeReplacingAListAnotherProgramChanged) 
         EXPECT_EQ(asked->buttons, toolkit::Buttons::YesNoDefaultNo);
         EXPECT_EQ(onDiskWhileAsked, kOtherProgram);
         EXPECT_EQ(ReadFile(List()), replace ? replacedBy : kOtherProgram);
-        // Only a box that led to a save is followed by the restart advice.
+        // The editor and the reset advise a restart after either answer, as
+        // the save would have; the teaching has nothing to advise.
         EXPECT_EQ(boxes.shown.back().text == QString::fromLatin1(toolkit::kRestartText),
-                  replace && c.save != Save::Teach);
+                  c.save != Save::Teach);
 
         // Once replaced, the file is what the game wrote: the next save asks nothing.
         if (replace) {
@@ -227,6 +233,83 @@ TEST_F(ChangedListTest, EverySaveAsksBeforeReplacingAListAnotherProgramChanged) 
             EXPECT_TRUE(boxes.Exhausted());
             EXPECT_TRUE(std::none_of(boxes.shown.begin(), boxes.shown.end(), IsChangedBox));
         }
+        testing_support::CloseAllWindows();
+    }
+}
+
+// Another program wrote the list again with the very bytes the game read
+// (an editor saving through a new file, a sync tool copying it back): its
+// stamp moved, but nobody's work would be lost, so no save asks.
+TEST_F(ChangedListTest, ASaveOfAListRewrittenWithTheSameBytesAsksNothing) {
+    const struct {
+        const char* name;
+        Save save;
+    } cases[] = {{"teach", Save::Teach}, {"editor", Save::EditorClose}, {"reset", Save::Reset}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempWorkDir fresh;
+        state = Module1{};
+        ASSERT_NO_FATAL_FAILURE(Start());
+        const knowledge::FileStamp before = knowledge::StampOf(List());
+        WriteFile(List().string() + ".new", kTwoRecords);
+        std::filesystem::rename(List().string() + ".new", List());
+        ASSERT_NE(knowledge::StampOf(List()), before);
+        boxes.shown.clear();
+        std::vector<Answer> answers;
+        if (c.save != Save::Teach)
+            answers.push_back(Answer::Ok);  // the restart advice
+        const std::string written = SaveBy(c.save, answers);
+        EXPECT_TRUE(boxes.Exhausted());
+        EXPECT_TRUE(std::none_of(boxes.shown.begin(), boxes.shown.end(), IsChangedBox));
+        EXPECT_EQ(ReadFile(List()), written);
+        testing_support::CloseAllWindows();
+    }
+}
+
+// Another program renames its list into place while the game writes its
+// own, after the save looked at the file and before it replaces it.
+struct RenamedInDuringTheSave {
+    static inline bool done = false;
+    static int Fsync(int fd) {
+        if (!done) {
+            done = true;
+            WriteFile("objects.lst.theirs", kOtherProgram);
+            std::filesystem::rename("objects.lst.theirs", "objects.lst");
+        }
+        return ::fsync(fd);
+    }
+};
+
+TEST_F(ChangedListTest, AListRenamedIntoPlaceDuringTheSaveIsAskedAboutFirst) {
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+        const bool replace = answer == Answer::Yes;
+        SCOPED_TRACE(replace ? "replace" : "keep");
+        testing_support::TempWorkDir fresh;
+        state = Module1{};
+        ASSERT_NO_FATAL_FAILURE(Start());
+        std::string onDiskWhileAsked;
+        boxes.whileOpen = [&](const ShownBox& box) {
+            if (IsChangedBox(box))
+                onDiskWhileAsked = ReadFile(List());
+        };
+        boxes.shown.clear();
+        const std::vector<Answer> answers = {answer, Answer::Ok};  // and the restart advice
+        knowledge::FileOps ops = knowledge::SystemFileOps();
+        ops.fsync = RenamedInDuringTheSave::Fsync;
+        RenamedInDuringTheSave::done = false;
+        {
+            const testing_support::ScopedFileOps renaming(ops);
+            SaveBy(Save::EditorClose, answers);
+        }
+        boxes.whileOpen = nullptr;
+        EXPECT_TRUE(boxes.Exhausted());
+        EXPECT_EQ(std::count_if(boxes.shown.begin(), boxes.shown.end(), IsChangedBox), 1);
+        EXPECT_EQ(onDiskWhileAsked, kOtherProgram);
+        EXPECT_EQ(ReadFile(List()), replace ? kTwoRecords : kOtherProgram);
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            EXPECT_NE(entry.path().filename().string().rfind(knowledge::TemporaryPrefix(List()), 0),
+                      0u)
+                << "a temporary file was left behind";
         testing_support::CloseAllWindows();
     }
 }

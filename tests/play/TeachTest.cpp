@@ -82,8 +82,9 @@ class TeachTest : public ::testing::Test {
         std::filesystem::remove_all(list);
         WriteFile(list, Lines(records));
         state = Module1{};
-        state.listSeen = knowledge::StampOf(list);
-        ASSERT_TRUE(knowledge::LoadKnowledgeBase(state.kb).ok());
+        const knowledge::LoadOutcome loaded = knowledge::LoadKnowledgeBase(state.kb);
+        ASSERT_TRUE(loaded.ok());
+        state.listSeen = loaded.seen;
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -4,8 +4,10 @@
 // Standard library and knowledge/ only, so that every test folder may use it.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +63,28 @@ inline int EntriesIn(const std::filesystem::path& folder) {
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
         ++n;
     return n;
+}
+
+// File times move in the kernel's coarse ticks: waits until a change made
+// now gets a later change time than the file has, so that a test of a
+// change another program makes does not depend on where in a tick it runs.
+inline void WaitForTheClockToPass(const std::filesystem::path& file) {
+    auto changeTime = [](const std::filesystem::path& f) {
+        struct stat info {};
+        EXPECT_EQ(::stat(f.c_str(), &info), 0) << f;
+        return static_cast<long long>(info.st_ctim.tv_sec) * 1000000000LL + info.st_ctim.tv_nsec;
+    };
+    const std::filesystem::path probe = file.parent_path() / ".clock";
+    const long long then = changeTime(file);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+        WriteFile(probe, "tick");
+        const bool passed = changeTime(probe) > then;
+        std::filesystem::remove(probe);
+        if (passed)
+            return;
+    }
+    FAIL() << "the change time never moved";
 }
 
 // A fresh folder of the running test's own, removed with what it holds.
