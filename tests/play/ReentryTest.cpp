@@ -189,7 +189,7 @@ TEST_F(ReentryTest, AnAnswerUnderTheBoardsBoxIsUndoneAndNotTaken) {
 }
 
 TEST_F(ReentryTest, ResetsCancelUnderTheChangedFileQuestionIsIgnored) {
-    knowledge::ListSeen seen = knowledge::StampOf(list);
+    knowledge::ListSeen seen = knowledge::LookAt(list);
     WriteFile(list, "Another program's list?\r\na\r\nb\r\n");
     auto* dialog = new upkeep::frmDel(nullptr, seen);
     QPointer<upkeep::frmDel> alive(dialog);
@@ -202,7 +202,7 @@ TEST_F(ReentryTest, ResetsCancelUnderTheChangedFileQuestionIsIgnored) {
         AccessiblePress(dialog->Command2);
         stayed = !alive.isNull() && dialog->isVisible();
     };
-    boxes.Press(Answer::No);  // keep the other program's list
+    boxes.Press(Answer::No).Press(Answer::Ok);  // keep the other program's list; the advice
     AccessiblePress(dialog->Command1);
     testing_support::Flush();
     EXPECT_TRUE(stayed);
