@@ -134,7 +134,24 @@ void frmAdd::Text2_LostFocus() {
     Tidy(Text2);
 }
 
+// A text set through the accessibility tree never met the box's character
+// rule: it is judged here, where it is used.
+bool frmAdd::Storable(toolkit::TextBox* box) {
+    const std::optional<QString> stored = toolkit::StorableText(box->text());
+    if (!stored) {
+        toolkit::MsgBox(this, QString::fromLatin1(toolkit::kUnstorableText), Icon::Warning,
+                        Buttons::Ok, QString::fromLatin1(toolkit::kTryAgainTitle));
+        box->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (*stored != box->text())
+        box->SetProgramText(*stored);
+    return true;
+}
+
 void frmAdd::Command1_Click() {
+    if (!Storable(Text1) || !Storable(Text2))
+        return;
     // A press that never moved the focus (an accessibility action) finds the
     // boxes as they were typed: they are tidied, and the object judged, here.
     Tidy(Text2);

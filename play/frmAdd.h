@@ -40,6 +40,8 @@ class frmAdd : public QDialog {
     // The Change entry box: an article offered for an object without one.
     void OfferArticle(const std::string& entry);
 
+    // False, after saying so, when the box holds what the list cannot.
+    bool Storable(toolkit::TextBox* box);
     // Strips the box's blanks; false when it was empty.
     bool Tidy(toolkit::TextBox* box);
 

@@ -76,6 +76,15 @@ void FoldLineBreaks(QString& text, int& position) {
     position = moved;
 }
 
+std::optional<QString> StorableText(const QString& text, qsizetype allowedControls) {
+    QString stored = text.normalized(QString::NormalizationForm_C);
+    int position = 0;
+    FoldLineBreaks(stored, position);
+    if (!Representable(stored) || ControlCount(stored) > allowedControls)
+        return std::nullopt;
+    return stored;
+}
+
 qsizetype ControlCount(const QString& text) {
     qsizetype count = 0;
     for (QChar c : text)

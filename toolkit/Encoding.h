@@ -3,6 +3,7 @@
 
 #include <QChar>
 #include <QString>
+#include <optional>
 #include <string>
 
 // The list file and every stored text are Windows-1252 bytes; Qt works in
@@ -22,6 +23,16 @@ void FoldLineBreaks(QString& text, int& position);
 // The control characters (C0, DEL and C1) a text holds; boxes refuse them
 // coming in as they refuse what Windows-1252 cannot hold.
 qsizetype ControlCount(const QString& text);
+
+// A text as it is stored, however it came in (typed, pasted, or set through
+// the accessibility tree, which no validator sees): composed (NFC, so that
+// "e" and a combining acute is the "é" the list can hold) and with its line
+// breaks folded. nullopt when it still holds a character that the list
+// cannot hold, or more control characters than allowedControls.
+std::optional<QString> StorableText(const QString& text, qsizetype allowedControls = 0);
+// The one refusal of such a text, in every box that takes one.
+inline constexpr const char* kUnstorableText =
+    "This text holds a character that the list cannot keep.\r\nPlease change it.";
 
 // Message texts use CR LF between lines; Qt's labels want LF alone.
 QString ForDisplay(const QString& text);

@@ -87,6 +87,19 @@ void frmDel::Text4_Change() {
 }
 
 void frmDel::Command1_Click() {
+    // Texts set through the accessibility tree never met the boxes' rule.
+    for (toolkit::TextBox* box : {Text1, Text2, Text3}) {
+        const std::optional<QString> stored = toolkit::StorableText(box->text());
+        if (!stored) {
+            toolkit::MsgBox(this, QString::fromLatin1(toolkit::kUnstorableText),
+                            toolkit::Icon::Warning, toolkit::Buttons::Ok,
+                            QString::fromLatin1(toolkit::kTryAgainTitle));
+            box->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (*stored != box->text())
+            box->SetProgramText(*stored);
+    }
     const ResetRefusal refused =
         RefusedEntry(toolkit::ToBytes(Text1->text()), toolkit::ToBytes(Text2->text()),
                      toolkit::ToBytes(Text3->text()));

@@ -204,8 +204,18 @@ void frmView::Command9_Click() {
 void frmView::Edit(Field field) {
     const EditRule rule = EditRuleFor(kb_, field, ShownPosition);
     for (;;) {
-        const std::string entry = toolkit::ToBytes(toolkit::InputBox(
-            this, FromBytes(rule.prompt), FromBytes(rule.title), FromBytes(rule.defaultText)));
+        const QString typed = toolkit::InputBox(this, FromBytes(rule.prompt), FromBytes(rule.title),
+                                                FromBytes(rule.defaultText));
+        // Judged here too: a text set through the accessibility tree never
+        // met the box's rule. A control character the stored text held may stay.
+        const std::optional<QString> stored =
+            toolkit::StorableText(typed, toolkit::ControlCount(FromBytes(rule.defaultText)));
+        if (!stored) {
+            toolkit::MsgBox(this, QString::fromLatin1(toolkit::kUnstorableText), Icon::Warning,
+                            Buttons::Ok, QString::fromLatin1(kTryAgainTitle));
+            continue;
+        }
+        const std::string entry = toolkit::ToBytes(*stored);
         switch (JudgeEntry(entry, rule)) {
             case EntryVerdict::TooLong:
                 toolkit::MsgBox(this, FromBytes(rule.tooLongText), Icon::Warning, Buttons::Ok,

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QValidator>
 
 #include "ScriptedBoxes.h"
 #include "TestFiles.h"
@@ -153,6 +154,24 @@ TEST_F(TeachReentryTest, ExitAndAddUnderStepTwoDoNothingAndTheAnswerTeachesOnce)
         EXPECT_EQ(OpenCount("play::frmMain2"), 1);
         testing_support::CloseAllWindows();
     }
+}
+
+// The accessibility tree sets a text past the box's character rule: Add
+// judges it again and keeps nothing that the list cannot hold.
+TEST_F(TeachReentryTest, AddRefusesATextSetPastTheBoxsRule) {
+    const QValidator* rule = dialog->Text1->validator();
+    dialog->Text1->setValidator(nullptr);
+    static_cast<QLineEdit*>(dialog->Text1)->setText(QString::fromUtf8("a \u0109at"));
+    dialog->Text1->setValidator(rule);
+    boxes.Press(Answer::Ok);
+    AccessiblePress(dialog->Command1);
+    testing_support::Flush();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Try again");
+    EXPECT_EQ(boxes.shown[0].text,
+              "This text holds a character that the list cannot keep.\r\nPlease change it.");
+    EXPECT_EQ(ReadFile(list), testing_support::kTwoRecordList);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->Text1);
 }
 
 TEST_F(TeachReentryTest, AddPressedTwiceAsksStepTwoOnce) {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
+#include <optional>
 
 #include <QtGlobal>
 #include <filesystem>
@@ -114,6 +116,29 @@ TEST(Settings, AFileOf64KilobytesIsRead) {
     EXPECT_EQ(GetSetting("Ponderix", "Settings", "Data", "0"), " 7");
     EXPECT_TRUE(SaveSetting("Ponderix", "Settings", "Data", " 8"));
     EXPECT_EQ(GetSetting("Ponderix", "Settings", "Data", "0"), " 8");
+}
+
+// However a text came in, what is stored is composed, one line, and only of
+// what the list can hold.
+TEST(Encoding, AStorableTextIsComposedFoldedAndRefusedWhenTheListCannotHoldIt) {
+    const struct {
+        QString in;
+        qsizetype allowedControls;
+        std::optional<QString> stored;
+    } cases[] = {
+        {"a cat", 0, QString("a cat")},
+        {QString::fromUtf8("cafe\u0301"), 0, QString::fromUtf8("caf\u00e9")},
+        {"a\r\nb\nc", 0, QString("a b c")},
+        {QString::fromUtf8("a \u0109at"), 0, std::nullopt},
+        {QString::fromUtf8("a b\U0001F6A2at"), 0, std::nullopt},
+        {"Does it\tfloat", 0, std::nullopt},
+        {"Does it\tfloat", 1, QString("Does it\tfloat")},
+        {"", 0, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in.toStdString());
+        EXPECT_EQ(StorableText(c.in, c.allowedControls), c.stored);
+    }
 }
 
 TEST(Encoding, EveryByteSurvivesTheRoundTripThroughQt) {
