@@ -40,8 +40,11 @@ class LineScanner {
             ++at;  // the LF of a CR LF split between two pieces
         pendingCr_ = false;
         // Each search for CR and for LF is kept until the scan passes it, so a
-        // piece with one kind of line end only is still read once.
+        // piece with one kind of line end only is still read once. Nothing is
+        // searched at the end: an empty view may point nowhere.
         auto find = [end](const char* from, char c) {
+            if (from == end)
+                return end;
             const void* hit = std::memchr(from, c, static_cast<size_t>(end - from));
             return hit ? static_cast<const char*>(hit) : end;
         };

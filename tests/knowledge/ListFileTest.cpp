@@ -137,6 +137,12 @@ TEST(ParseKnowledgeBase, MalformedFilesLoadOrAreRefusedAsDecided) {
     }
 }
 
+// A view of no bytes may point nowhere: nothing is searched in it.
+TEST(ParseKnowledgeBase, AnEmptyViewIsAnEmptyFile) {
+    KnowledgeBase kb;
+    EXPECT_EQ(ParseKnowledgeBase(std::string_view(), kb).error, LoadError::EmptyFile);
+}
+
 TEST(ParseKnowledgeBase, LineEndsOfEveryKindSplitAlike) {
     KnowledgeBase a, b;
     ASSERT_TRUE(ParseKnowledgeBase("q\r\n\r\nn\r\n", a).ok());
