@@ -44,6 +44,15 @@ def showing(node):
         return False
 
 
+def is_node(node, role, name):
+    """Whether node is a showing node of role named name; a node that went
+    away while it was read (its window closing) is none."""
+    try:
+        return node.getRoleName() == role and node.name == name and showing(node)
+    except Exception:
+        return False
+
+
 def find(app, role, name, timeout=30.0):
     """The first showing node of role whose name is name."""
     deadline = time.time() + timeout
@@ -70,14 +79,24 @@ def until(read, wanted, timeout=30.0):
 
 
 def names_of(app, role):
-    return sorted(n.name for n in walk(app) if n.getRoleName() == role and showing(n))
+    names = []
+    for node in walk(app):
+        try:
+            if node.getRoleName() == role and showing(node):
+                names.append(node.name)
+        except Exception:  # gone while it was read
+            continue
+    return sorted(names)
 
 
 def texts_showing(app):
     out = []
     for node in walk(app):
-        if node.getRoleName() == "label" and showing(node):
-            out.append(node.name)
+        try:
+            if node.getRoleName() == "label" and showing(node):
+                out.append(node.name)
+        except Exception:  # gone while it was read
+            continue
     return out
 
 

@@ -13,7 +13,7 @@ import subprocess
 import sys
 import time
 
-from play_by_atspi import fail, find, game_for_a_player, press, showing, type_into, walk
+from play_by_atspi import fail, find, game_for_a_player, is_node, press, type_into, walk
 
 
 def open_menu(node):
@@ -31,7 +31,7 @@ def gone(app, role, name, timeout=30.0):
     """Waits until no showing node of role is named name."""
     deadline = time.time() + timeout
     while time.time() < deadline:
-        if not any(n.getRoleName() == role and n.name == name and showing(n) for n in walk(app)):
+        if not any(is_node(n, role, name) for n in walk(app)):
             return
         time.sleep(0.1)
     fail(f"the {role} {name!r} is still showing")
