@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace knowledge {
@@ -136,13 +137,14 @@ class LineScanner {
 template <typename Text>
 class LineTexts final : public LineSink {
   public:
-    // Room for the lines that bytes of this size can hold (a line with text
-    // takes two at least), up to the lines that are kept.
-    explicit LineTexts(std::int64_t bytes) {
-        texts_.reserve(static_cast<size_t>(std::min<std::int64_t>(kMaxLines, bytes / 2 + 1)));
-    }
+    // bytes: how many the file holds, for the room made at the first text.
+    explicit LineTexts(std::int64_t bytes) : bytes_(bytes) {}
 
     void Append(long line, std::string_view piece) override {
+        // Room for the lines that bytes of this size can hold (a line with
+        // text takes two at least), up to the lines that are kept.
+        if (texts_.capacity() == 0)
+            texts_.reserve(static_cast<size_t>(std::min<std::int64_t>(kMaxLines, bytes_ / 2 + 1)));
         const size_t index = static_cast<size_t>(line - 1);
         while (texts_.size() <= index)
             texts_.emplace_back();  // and the empty lines before it
@@ -168,6 +170,7 @@ class LineTexts final : public LineSink {
     static void Put(std::string& into, std::string& text) { into.swap(text); }
     static void Put(std::string& into, std::string_view text) { into.assign(text); }
 
+    std::int64_t bytes_;
     std::vector<Text> texts_;
 };
 
@@ -266,30 +269,23 @@ Filled Fill(const ReadPieces& how, int fd, char* into, size_t room, std::int64_t
     return out;
 }
 
-// One pass over the open file, from its start. A file that ends within the
-// first piece is scanned in place; a longer one piece by piece, each scanned
-// as it comes, so that nothing is read or scanned twice. A file that grows
-// past the limit while it is read is refused with the size it has grown to.
-LoadOutcome ReadList(const ReadPieces& how, int fd, std::int64_t size, KnowledgeBase& kb,
-                     Digest& digest) {
+// Reads the open file once, from its start, adding every byte to digest,
+// and hands the bytes to take: all at once when the file ends within the
+// first piece (whole), else piece by piece as they come, until take returns
+// false. A file that grows past the limit while it is read is refused with
+// the size it has grown to.
+template <typename Take>
+LoadOutcome ReadOnce(const ReadPieces& how, int fd, std::int64_t size, Digest& digest, Take take) {
     const size_t piece = std::max<size_t>(how.piece, 1);
     // One byte more than the file holds, so that its end is seen at once.
     size_t room =
         static_cast<size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(piece), size + 1));
     std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(room);
-    Filled got = Fill(how, fd, buffer.get(), room, 0);
-    if (got.error)
-        return CannotOpen(got.error);
-    if (got.atEnd) {
-        const std::string_view bytes(buffer.get(), got.size);
-        digest.Add(bytes);
-        return ScanInPlace(bytes, kb);
-    }
-
-    LineTexts<std::string> texts(size);
-    LineScanner scanner(texts);
-    std::int64_t offset = 0;
-    for (;;) {
+    for (std::int64_t offset = 0;;) {
+        const Filled got = Fill(how, fd, buffer.get(), room, offset);
+        if (got.error)
+            return CannotOpen(got.error);
+        const bool whole = offset == 0 && got.atEnd;
         offset += static_cast<std::int64_t>(got.size);
         if (offset > kMaxListBytes) {
             struct stat now {};
@@ -298,17 +294,32 @@ LoadOutcome ReadList(const ReadPieces& how, int fd, std::int64_t size, Knowledge
         }
         const std::string_view bytes(buffer.get(), got.size);
         digest.Add(bytes);
-        if (!scanner.Feed(bytes) || got.atEnd)
-            break;
+        if (!take(bytes, whole) || got.atEnd)
+            return LoadOutcome{};
         if (room < piece) {  // it grew since it was opened
             room = piece;
             buffer = std::make_unique_for_overwrite<char[]>(room);
         }
-        got = Fill(how, fd, buffer.get(), room, offset);
-        if (got.error)
-            return CannotOpen(got.error);
     }
-    return Decide(scanner, texts, kb);
+}
+
+// The list read once: a file that ends within the first piece is scanned in
+// place, a longer one piece by piece as it comes.
+LoadOutcome ReadList(const ReadPieces& how, int fd, std::int64_t size, KnowledgeBase& kb,
+                     Digest& digest) {
+    LineTexts<std::string> texts(size);
+    LineScanner scanner(texts);
+    std::optional<LoadOutcome> inPlace;
+    const LoadOutcome read =
+        ReadOnce(how, fd, size, digest, [&](std::string_view bytes, bool whole) {
+            if (!whole)
+                return scanner.Feed(bytes);
+            inPlace = ScanInPlace(bytes, kb);
+            return false;
+        });
+    if (!read.ok())
+        return read;
+    return inPlace ? *inPlace : Decide(scanner, texts, kb);
 }
 
 // Opens a list to read it, or says why not. Anything but a regular file is
@@ -364,20 +375,11 @@ SeenFile LookAt(const std::filesystem::path& file) {
     if (!seen.stamp.exists || !Open(file, in, info).ok())
         return seen;
     seen.stamp = StampOf(info);
-    const ReadPieces how;
-    const size_t room = static_cast<size_t>(
-        std::min<std::int64_t>(static_cast<std::int64_t>(how.piece), info.st_size + 1));
-    const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(room);
     Digest digest;
-    for (std::int64_t offset = 0;;) {
-        const Filled got = Fill(how, in.fd, buffer.get(), room, offset);
-        offset += static_cast<std::int64_t>(got.size);
-        if (got.error || offset > kMaxListBytes)
-            return seen;
-        digest.Add(std::string_view(buffer.get(), got.size));
-        if (got.atEnd)
-            break;
-    }
+    if (!ReadOnce(ReadPieces{}, in.fd, info.st_size, digest, [](std::string_view, bool) {
+             return true;
+         }).ok())
+        return seen;
     seen.digest = digest.Value();
     return seen;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/Encoding.h"
 
+#include <algorithm>
+
 namespace toolkit {
 
 namespace {
@@ -21,6 +23,13 @@ int ByteFor(char16_t u) {
         if (kHigh[i] == u)
             return 0x80 + i;
     return -1;
+}
+
+// CR and LF, and the line ends of Unicode that other programs put in what
+// they copy: NEL, the line separator and the paragraph separator.
+bool IsLineBreak(QChar c) {
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0x0085) ||
+           c == QChar(0x2028) || c == QChar(0x2029);
 }
 
 }  // namespace
@@ -58,7 +67,7 @@ bool Representable(const QString& text) {
 }
 
 void FoldLineBreaks(QString& text, int& position) {
-    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+    if (std::none_of(text.begin(), text.end(), IsLineBreak))
         return;
     QString out;
     out.reserve(text.size());
@@ -70,7 +79,7 @@ void FoldLineBreaks(QString& text, int& position) {
                 --moved;  // two characters became one
             ++i;
         }
-        out += c == QLatin1Char('\r') || c == QLatin1Char('\n') ? QChar(QLatin1Char(' ')) : c;
+        out += IsLineBreak(c) ? QChar(QLatin1Char(' ')) : c;
     }
     text = out;
     position = moved;

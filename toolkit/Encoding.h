@@ -17,8 +17,10 @@ std::string ToBytes(const QString& text);
 bool Representable(QChar c);
 bool Representable(const QString& text);
 
-// A stored text is one line of the list: CR LF, a lone CR and a lone LF
-// each become one blank. position, a place in the text, keeps its place.
+// A stored text is one line of the list: CR LF, a lone CR, a lone LF, NEL
+// (U+0085), the line separator (U+2028) and the paragraph separator
+// (U+2029) each become one blank. position, a place in the text, keeps its
+// place.
 void FoldLineBreaks(QString& text, int& position);
 // The control characters (C0, DEL and C1) a text holds; boxes refuse them
 // coming in as they refuse what Windows-1252 cannot hold.

@@ -82,8 +82,12 @@ TEST_F(WindowFixture, LineBreaksBecomeOneBlankAndOtherControlsAreRefused) {
         {"Does it\nbark\rloud", "x Does it bark loud"},
         {"a cat\r\nwith\nlines", "x a cat with lines"},
         {"\r\n\r\n", "x   "},
-        {"\n\r", "x   "},     // LF then CR: two line ends
-        {"tab\there", "x "},  // refused whole, as a character Windows-1252 lacks
+        {"\n\r", "x   "},  // LF then CR: two line ends
+        {"one\xe2\x80\xa8two\xe2\x80\xa9three\xc2\x85"
+         "four",
+         "x one two three four"},
+        {"\r\xe2\x80\xa8", "x   "},  // Unicode's line ends never pair with CR
+        {"tab\there", "x "},         // refused whole, as a character Windows-1252 lacks
         {"bell\x07", "x "},
         {"c1 \xc2\x81", "x "},
     };
