@@ -62,6 +62,11 @@ frmAdd::frmAdd(Module1& state) : state_(state) {
     // Each prompt names its box for a screen reader.
     Label1->setBuddy(Text1);
     Label2->setBuddy(Text2);
+    // The note is about the object box: tied to it, it is no loose text of
+    // the dialog, which a screen reader says again each time a box closes,
+    // and it is read with the box as its description.
+    Label4->setBuddy(Text1);
+    Text1->setAccessibleDescription(Label4->text());
 
     Command1 = toolkit::MakeButton(this, "Command1", QString::fromLatin1(kAddCaption),
                                    TwipsRect(2250, 2610, 1095, 375));

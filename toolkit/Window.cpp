@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <vector>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Modality.h"
@@ -36,6 +37,58 @@ QAccessibleInterface* ProgramRoles(const QString& className, QObject* object) {
 }
 
 }  // namespace
+
+namespace {
+
+struct MutedControl {
+    QPointer<QObject> control;
+    Muted kind;
+};
+
+std::vector<MutedControl>& MutedControls() {
+    static std::vector<MutedControl> muted;
+    return muted;
+}
+
+QAccessible::UpdateHandler g_passOn = nullptr;
+
+bool IsMuted(const QAccessibleEvent* event) {
+    const QAccessible::Event type = event->type();
+    for (const MutedControl& m : MutedControls()) {
+        if (!m.control || m.control != event->object())
+            continue;
+        if (m.kind == Muted::Value && type == QAccessible::ValueChanged)
+            return true;
+        if (m.kind == Muted::Name &&
+            (type == QAccessible::NameChanged || type == QAccessible::TextUpdated ||
+             type == QAccessible::TextInserted || type == QAccessible::TextRemoved))
+            return true;
+    }
+    return false;
+}
+
+// Qt passes every change through one handler; Qt's own sends it on to the
+// platform when no handler is installed, so ours steps aside to pass one on.
+void FilterUpdate(QAccessibleEvent* event) {
+    if (IsMuted(event))
+        return;
+    QAccessible::installUpdateHandler(g_passOn);
+    QAccessible::updateAccessibility(event);
+    g_passOn = QAccessible::installUpdateHandler(FilterUpdate);
+}
+
+}  // namespace
+
+void MuteAccessibleChanges(QObject* control, Muted kind) {
+    auto& muted = MutedControls();
+    std::erase_if(muted, [](const MutedControl& m) { return !m.control; });
+    muted.push_back({control, kind});
+    static const bool installed = [] {
+        g_passOn = QAccessible::installUpdateHandler(FilterUpdate);
+        return true;
+    }();
+    (void)installed;
+}
 
 void InstallAccessibleRoles() {
     static const bool installed = [] {

@@ -22,6 +22,12 @@ QIcon AppIcon();
 // them, before a screen reader first asks.
 void InstallAccessibleRoles();
 
+// Keeps a control's own change events of the given kinds from a screen
+// reader, for a control whose change a notification already tells whole
+// (a screen reader would otherwise say the same thing twice or three times).
+enum class Muted { Value, Name };
+void MuteAccessibleChanges(QObject* control, Muted kind);
+
 enum class Placement { Centred, SystemDefault };
 
 struct WindowStyle {

@@ -36,6 +36,9 @@ Form1::Form1(const knowledge::KnowledgeBase& kb) : kb_(kb) {
     items_ = new QStringListModel(this);
     List = toolkit::MakeListBox(this, "List", TwipsRect(0, 900, 7665, 3765), items_);
     List->setAccessibleName(QString::fromLatin1(kListsLabel));
+    // The heading is the list's own label, so a screen reader says it once,
+    // with the list, and not again among the window's loose texts.
+    Label1->setBuddy(List);
 
     toolkit::SetTabOrder({List, Option1, Option2});
     List->setFocus();

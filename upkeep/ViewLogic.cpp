@@ -188,9 +188,9 @@ std::string SpokenAnswer(const std::string& caption) {
 
 }  // namespace
 
-std::string SpokenRecord(const RecordView& view) {
-    return Sentence(view.positionCaption) + " " + Sentence(view.question) +
-           " Yes: " + Sentence(SpokenAnswer(view.yesAnswer)) +
+std::string SpokenRecord(const RecordView& view, bool withPosition) {
+    return (withPosition ? Sentence(view.positionCaption) + " " : std::string()) +
+           Sentence(view.question) + " Yes: " + Sentence(SpokenAnswer(view.yesAnswer)) +
            " No: " + Sentence(SpokenAnswer(view.noAnswer));
 }
 

@@ -62,7 +62,9 @@ struct RecordView {
 // the position, its question and both answers, a reference as the position
 // it leads to ("Position number: 4. Do people wear it? Yes: position 5. No:
 // A hat.").
-std::string SpokenRecord(const RecordView& view);
+// withPosition false leaves the position out, for when the screen reader is
+// about to read it from the slider that takes the focus back.
+std::string SpokenRecord(const RecordView& view, bool withPosition = true);
 
 // The redraw of a showable position p. parentPosition is the window's
 // ParentPosition: set by the search, and left as it was for position 1.

@@ -47,6 +47,15 @@ frmView::frmView(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSe
     Slider1->setValue(1);
 
     Announcer = new toolkit::Announcer(this);
+    // The notification says the new position with its record: the thumb's
+    // own value and the caption above it would say the number again.
+    toolkit::MuteAccessibleChanges(Slider1, toolkit::Muted::Value);
+    toolkit::MuteAccessibleChanges(Label1, toolkit::Muted::Name);
+    // Labelling the slider, the caption is no loose text of the dialog,
+    // which a screen reader would say with every notification; it names the
+    // slider as the slider names itself, the number being the slider's value.
+    Label1->setBuddy(Slider1);
+    Label1->setAccessibleName(Slider1->accessibleName());
 
     Frame1 = MakeFrame(this, "Frame1", QStringLiteral("Question:"), TwipsRect(90, 540, 5415, 645));
     Label2 = MakeLabel(Frame1, "Label2", QString(), TwipsRect(180, 270, 5055, 195));
@@ -128,7 +137,11 @@ void frmView::ShowPosition() {
     // A move leaves the focus where it was (the slider, Up, a go-to button),
     // so nothing would tell a screen reader where it went: the whole record,
     // once.
-    Announcer->Say(FromBytes(SpokenRecord(v)));
+    // Back from a box with the focus on the slider, the screen reader reads
+    // the slider, and so its position, again by itself.
+    const bool sliderWillSay = backFromBox_ && Slider1->hasFocus();
+    backFromBox_ = false;
+    Announcer->Say(FromBytes(SpokenRecord(v, !sliderWillSay)));
 
     Slider1->setMaximum(v.sliderMaximum);
     Slider1->setMinimum(v.sliderMinimum);
@@ -196,6 +209,7 @@ void frmView::Command9_Click() {
                             QString::fromLatin1(kTryAgainTitle));
             return;
         case TypedPositionKind::Go:
+            backFromBox_ = true;
             MoveTo(typed.position);
             return;
     }
@@ -225,6 +239,7 @@ void frmView::Edit(Field field) {
                 return;
             case EntryVerdict::Store:
                 FieldText(kb_, field, ShownPosition) = entry;
+                backFromBox_ = true;
                 ShowPosition();
                 return;
         }

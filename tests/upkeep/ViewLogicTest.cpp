@@ -26,6 +26,7 @@ TEST(ViewLogic, ARecordIsSpokenWholeWithReferencesAsTheirPosition) {
         v.yesAnswer = c.yes;
         v.noAnswer = c.no;
         EXPECT_EQ(SpokenRecord(v), c.spoken) << c.question;
+        EXPECT_EQ(SpokenRecord(v, false), std::string(c.spoken).substr(20)) << c.question;
     }
 }
 
