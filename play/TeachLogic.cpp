@@ -7,15 +7,6 @@ namespace play {
 
 namespace {
 
-bool StartsWith(const std::string& text, const std::string& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
-bool EndsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 const char* Word(ReferenceWord word) {
     return word == ReferenceWord::It ? " it" : " them";
 }
@@ -31,8 +22,8 @@ std::string QuestionPrompt(const std::string& object, const std::string& guessed
 
 bool InAcceptedForm(const std::string& entry) {
     const std::string lower = knowledge::LowerCase(entry);
-    return StartsWith(lower, "a ") || StartsWith(lower, "an ") || StartsWith(lower, "the ") ||
-           EndsWith(lower, "s");
+    return lower.starts_with("a ") || lower.starts_with("an ") || lower.starts_with("the ") ||
+           lower.ends_with("s");
 }
 
 std::string RecommendedText(const std::string& entry) {
@@ -69,9 +60,9 @@ std::string WithoutQuestionMark(const std::string& question) {
 }
 
 ReferenceWord FindReferenceWord(const std::string& question) {
-    if (EndsWith(question, " it") || question.find(" it ") != std::string::npos)
+    if (question.ends_with(" it") || question.find(" it ") != std::string::npos)
         return ReferenceWord::It;
-    if (EndsWith(question, " them") || question.find(" them ") != std::string::npos)
+    if (question.ends_with(" them") || question.find(" them ") != std::string::npos)
         return ReferenceWord::Them;
     return ReferenceWord::None;
 }
