@@ -132,22 +132,6 @@ bool CannotStartNumber(std::string_view t) {
     return !IsDigit(c) && c != '+' && c != '-' && c != '.';
 }
 
-double NumberValueOf(std::string_view t) {
-    if (double plain = 0; ReadPlainDigits(t, plain))
-        return plain;
-    if (CannotStartNumber(t))
-        return 0.0;
-    std::string s;
-    s.reserve(t.size());
-    for (char c : t)
-        if (kIgnoredInNumbers.find(c) == std::string_view::npos)
-            s += c;
-    const NumberPrefix n = ScanNumber(s);
-    if (n.text.empty())
-        return 0.0;
-    return ConvertNumber(n);
-}
-
 }  // namespace
 
 char UpperChar(char c) {
@@ -230,8 +214,20 @@ std::string QuestionCaption(const std::string& q) {
     return out;
 }
 
-double NumberValue(const std::string& t) {
-    return NumberValueOf(t);
+double NumberValue(std::string_view t) {
+    if (double plain = 0; ReadPlainDigits(t, plain))
+        return plain;
+    if (CannotStartNumber(t))
+        return 0.0;
+    std::string s;
+    s.reserve(t.size());
+    for (char c : t)
+        if (kIgnoredInNumbers.find(c) == std::string_view::npos)
+            s += c;
+    const NumberPrefix n = ScanNumber(s);
+    if (n.text.empty())
+        return 0.0;
+    return ConvertNumber(n);
 }
 
 bool ParseWholeNumber(const std::string& t, double& value) {
@@ -261,7 +257,7 @@ std::int16_t RoundToInt16(double v) {
 }
 
 double ReferencedNumber(const std::string& answer) {
-    return answer.size() > 1 ? NumberValueOf(std::string_view(answer).substr(1)) : 0.0;
+    return answer.size() > 1 ? NumberValue(std::string_view(answer).substr(1)) : 0.0;
 }
 
 std::int16_t ReferencedPosition(const std::string& answer) {
@@ -295,6 +291,19 @@ std::string PlainNumberText(double v) {
     if (ec != std::errc())
         return "0";
     return std::string(buffer, ptr);
+}
+
+bool IsDeletedExactly(std::string_view text) {
+    return text == kDeletedMarker;
+}
+
+bool IsDeletedInSentenceCase(std::string_view sentenceCased) {
+    static const std::string kShown = SentenceCase(std::string(kDeletedMarker));
+    return sentenceCased == kShown;
+}
+
+bool IsDeletedInAnyCase(std::string_view text) {
+    return UpperCase(std::string(text)) == kDeletedMarker;
 }
 
 }  // namespace knowledge

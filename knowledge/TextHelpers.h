@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "knowledge/KnowledgeBase.h"
 
@@ -21,9 +22,20 @@ std::string Trim(const std::string& t);
 std::string SentenceCase(const std::string& t);
 std::string QuestionCaption(const std::string& q);
 
+// A retired entry is marked by this text. The windows read the mark by rules
+// of their own, which differ on purpose:
+inline constexpr std::string_view kDeletedMarker = "DELETED";
+// the lists leave out a question stored exactly so;
+bool IsDeletedExactly(std::string_view text);
+// they leave out an object that reads "Deleted" once in sentence case (text
+// is already in sentence case);
+bool IsDeletedInSentenceCase(std::string_view sentenceCased);
+// the editor will not edit a text that is the mark in any mix of case.
+bool IsDeletedInAnyCase(std::string_view text);
+
 // Lenient reading: blanks, tabs and line feeds are ignored anywhere; reads the
 // longest decimal number at the start, 0 when there is none.
-double NumberValue(const std::string& t);
+double NumberValue(std::string_view t);
 
 // Strict reading for typed numbers: the whole text, blanks around it allowed,
 // must be one decimal number. False when it is not.

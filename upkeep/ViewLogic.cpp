@@ -12,18 +12,14 @@ using knowledge::KnowledgeBase;
 
 namespace {
 
-std::string Digits(long long n) {
-    return std::to_string(n);
-}
-
 std::string RangeText(std::int16_t positionCount) {
-    return "from 1 to " + Digits(positionCount);
+    return "from 1 to " + std::to_string(positionCount);
 }
 
 }  // namespace
 
 std::string PositionCaption(long long position) {
-    return "Position number: " + Digits(position);
+    return "Position number: " + std::to_string(position);
 }
 
 std::string AnswerCaption(const std::string& answer) {
@@ -47,10 +43,6 @@ int TickSpacing(std::int16_t positionCount) {
     return positionCount > 0 ? positionCount / 14 : 0;
 }
 
-bool IsDeletedMarker(const std::string& text) {
-    return knowledge::UpperCase(text) == "DELETED";
-}
-
 RecordView ViewOfPosition(const KnowledgeBase& kb, std::int16_t p, std::int16_t& parentPosition) {
     RecordView v;
     v.positionCaption = PositionCaption(p);
@@ -67,9 +59,9 @@ RecordView ViewOfPosition(const KnowledgeBase& kb, std::int16_t p, std::int16_t&
 
     v.goYes = knowledge::IsReference(yes);
     v.goNo = knowledge::IsReference(no);
-    v.editQuestion = !IsDeletedMarker(question);
-    v.editYes = !IsDeletedMarker(yes);
-    v.editNo = !IsDeletedMarker(no);
+    v.editQuestion = !knowledge::IsDeletedInAnyCase(question);
+    v.editYes = !knowledge::IsDeletedInAnyCase(yes);
+    v.editNo = !knowledge::IsDeletedInAnyCase(no);
     v.up = p != kb.PositionCount;
     v.down = p != 1;
 
@@ -84,7 +76,7 @@ RecordView ViewOfPosition(const KnowledgeBase& kb, std::int16_t p, std::int16_t&
         v.backCaption = "Cannot go back - no position found";
     } else {
         v.back = true;
-        v.backCaption = "&Back in thread (No. " + Digits(parentPosition) + ")";
+        v.backCaption = "&Back in thread (No. " + std::to_string(parentPosition) + ")";
     }
     return v;
 }
@@ -120,7 +112,7 @@ std::string NotANumberText(std::int16_t positionCount) {
 
 EditRule EditRuleFor(const KnowledgeBase& kb, Field field, std::int16_t p) {
     EditRule rule;
-    const std::string number = Digits(p);
+    const std::string number = std::to_string(p);
     switch (field) {
         case Field::Question:
             rule.prompt = "Enter in the new question.";

@@ -35,9 +35,6 @@ std::int16_t FindParentPosition(const knowledge::KnowledgeBase& kb, std::int16_t
 // One tick for every 14 positions, rounded down; 0 draws none.
 int TickSpacing(std::int16_t positionCount);
 
-// "DELETED" in any mix of case, as the whole text, marks a retired entry.
-bool IsDeletedMarker(const std::string& text);
-
 // Everything a redraw of position p shows.
 struct RecordView {
     std::string positionCaption;  // Label1

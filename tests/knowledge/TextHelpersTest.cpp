@@ -40,6 +40,27 @@ TEST(QuestionCaption, AddsTheMarkOnlyWhenMissing) {
         EXPECT_EQ(QuestionCaption(c.in), c.out) << c.in;
 }
 
+// The three readings of the retired entry's mark, side by side: the lists'
+// questions, the lists' objects (as sentence case shows them), the editor.
+TEST(DeletedMarker, EachWindowReadsItByItsOwnRule) {
+    const struct {
+        const char* text;
+        bool exactly, inSentenceCase, inAnyCase;
+    } cases[] = {
+        {"DELETED", true, false, true},    {"Deleted", false, true, true},
+        {"deleted", false, false, true},   {"DeLeTeD", false, false, true},
+        {" DELETED", false, false, false}, {"DELETED ", false, false, false},
+        {"Deleted ", false, false, false}, {"DELETED?", false, false, false},
+        {"", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsDeletedExactly(c.text), c.exactly);
+        EXPECT_EQ(IsDeletedInSentenceCase(c.text), c.inSentenceCase);
+        EXPECT_EQ(IsDeletedInAnyCase(c.text), c.inAnyCase);
+    }
+}
+
 TEST(NumberValue, ReadsLeniently) {
     const struct {
         std::string in;

@@ -486,8 +486,10 @@ TEST_F(ViewTest, DeletedInAnyCaseDisablesItsEditButton) {
         const char* entry;
         bool disabled;
     } cases[] = {
-        {view->Command4, " DELETED", false}, {view->Command4, "deleted", true},
-        {view->Command5, "DELETED ", false}, {view->Command5, "DeLeTeD", true},
+        // Which texts are the mark is the table at IsDeletedInAnyCase; here,
+        // that each edit button follows its own text.
+        {view->Command4, "deleted", true},
+        {view->Command5, "DeLeTeD", true},
         {view->Command6, "Deleted", true},
     };
     for (const auto& c : cases) {
