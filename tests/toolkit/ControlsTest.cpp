@@ -277,10 +277,6 @@ TEST(BusyPointerScope, ArrowComesBackHoweverTheScopeEnds) {
     EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST(AppIconImage, IsDrawn) {
-    EXPECT_FALSE(AppIcon().isNull());
-}
-
 // A second start of the game asks for the window the player works in.
 TEST(RaiseFrontWindowTest, BringsTheWindowThePlayerWorksInToTheFront) {
     const struct {
@@ -328,6 +324,7 @@ TEST(RaiseFrontWindowTest, BringsTheWindowThePlayerWorksInToTheFront) {
 // The icon files are the SVG drawn at each size: an edited drawing whose
 // files were not made again shows here.
 TEST(AppIconImage, EachSizeIsTheDrawingAtThatSize) {
+    ASSERT_FALSE(AppIcon().isNull());
     QSvgRenderer drawing(QStringLiteral(PONDERIX_ICON_SVG));
     ASSERT_TRUE(drawing.isValid());
     QList<QSize> sizes;
