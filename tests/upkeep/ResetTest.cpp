@@ -132,20 +132,13 @@ TEST_F(ResetTest, OpensAsDesigned) {
     EXPECT_TRUE(dialog->Command2->isDefault());
 }
 
+// Which phrases confirm is ConfirmationGiven's table; here, that OK follows
+// the box as it is typed.
 TEST_F(ResetTest, OkIsEnabledOnlyByThePhraseItself) {
-    const struct {
-        QString typed;
-        bool enabled;
-    } cases[] = {
-        {"I am sure", true},   {"  i am sure  ", true}, {"I AM SURE", true}, {"I am sure.", false},
-        {"I am  sure", false}, {"Iam sure", false},     {"", false},
-    };
     Open();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
-        Retype(dialog->Text4, c.typed);
-        EXPECT_EQ(dialog->Command1->isEnabled(), c.enabled);
-    }
+    EXPECT_FALSE(dialog->Command1->isEnabled());
+    Retype(dialog->Text4, "  i am sure  ");
+    EXPECT_TRUE(dialog->Command1->isEnabled());
     // Edited back out of the phrase, and into it again.
     Retype(dialog->Text4, "i am sure");
     ASSERT_TRUE(dialog->Command1->isEnabled());
