@@ -72,22 +72,17 @@ TEST_F(WindowFixture, RefusesCharactersTheListCannotHold) {
     EXPECT_EQ(first->text(), QString::fromUtf8("caf\u00e9 \u20ac"));
 }
 
-// A stored text is one line of the list: whatever comes in with line breaks,
-// pasted or set by the program, holds blanks in their place.
+// How line breaks fold is FoldLineBreaks' table; here, that a box folds what
+// is pasted or set into it, and refuses other control characters whole.
 TEST_F(WindowFixture, LineBreaksBecomeOneBlankAndOtherControlsAreRefused) {
     const struct {
         const char* comes;
         const char* holds;
     } cases[] = {
-        {"Does it\nbark\rloud", "x Does it bark loud"},
         {"a cat\r\nwith\nlines", "x a cat with lines"},
-        {"\r\n\r\n", "x   "},
-        {"\n\r", "x   "},  // LF then CR: two line ends
-        {"one\xe2\x80\xa8two\xe2\x80\xa9three\xc2\x85"
-         "four",
-         "x one two three four"},
-        {"\r\xe2\x80\xa8", "x   "},  // Unicode's line ends never pair with CR
-        {"tab\there", "x "},         // refused whole, as a character Windows-1252 lacks
+        {"tab\there", "x "},  // refused whole, as a character Windows-1252 lacks
+        {"bell\x07", "x "},
+        {"c1 \xc2\x81", "x "},
         {"bell\x07", "x "},
         {"c1 \xc2\x81", "x "},
     };
