@@ -83,8 +83,6 @@ TEST_F(WindowFixture, LineBreaksBecomeOneBlankAndOtherControlsAreRefused) {
         {"tab\there", "x "},  // refused whole, as a character Windows-1252 lacks
         {"bell\x07", "x "},
         {"c1 \xc2\x81", "x "},
-        {"bell\x07", "x "},
-        {"c1 \xc2\x81", "x "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.comes);
