@@ -13,7 +13,7 @@ void SetUpProgram() {
     QApplication::setApplicationName(QString::fromLatin1(toolkit::kProgramTitle));
     // A Wayland desktop knows a window by its application id, and finds the
     // menu entry and the icon by it: a window's own icon does not reach it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.ponderix.ponderix"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(PONDERIX_APP_ID));
     QApplication::setWindowIcon(toolkit::AppIcon());
     // Menus and the boxes read in the forms' family, not the desktop's own.
     QApplication::setFont(toolkit::SystemFont());
