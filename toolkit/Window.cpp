@@ -4,11 +4,14 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 #include "toolkit/Controls.h"
@@ -98,15 +101,28 @@ void InstallAccessibleRoles() {
     (void)installed;
 }
 
+std::vector<int> AppIconSizes() {
+    static const std::vector<int> sizes = [] {
+        InitResources();
+        std::vector<int> found;
+        static const QRegularExpression name(QStringLiteral("^ponderix-(\\d+)\\.png$"));
+        for (const QString& file : QDir(QStringLiteral(":/ponderix")).entryList(QDir::Files))
+            if (const QRegularExpressionMatch m = name.match(file); m.hasMatch())
+                found.push_back(m.captured(1).toInt());
+        std::sort(found.begin(), found.end());
+        return found;
+    }();
+    return sizes;
+}
+
 QIcon AppIcon() {
     static const QIcon icon = [] {
-        InitResources();
         // Each size is read only when first asked for. Larger sizes are left
         // to the installed scalable icon: a window's icon travels with the
         // window to the window manager, and at 256 pixels it would be three
         // quarters of it.
         QIcon result;
-        for (int size : kAppIconSizes)
+        for (int size : AppIconSizes())
             result.addFile(QStringLiteral(":/ponderix/ponderix-%1.png").arg(size),
                            QSize(size, size));
         return result;

@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <vector>
 
 class QWidget;
 
@@ -13,9 +14,9 @@ namespace toolkit {
 inline constexpr const char* kProgramTitle = "Ponderix";
 
 // The program's icon at the usual sizes, from PNG files rendered from its
-// SVG (data/icons).
-inline constexpr int kAppIconSizes[] = {16, 22, 24, 32, 48, 64, 128};
+// SVG (data/icons). The resource file names the sizes there are.
 QIcon AppIcon();
+std::vector<int> AppIconSizes();
 
 // The roles a screen reader needs that Qt does not give: windows, and the
 // notifications of Announcer. Installed by the windows and controls that need

@@ -321,7 +321,8 @@ TEST(AppIconImage, EachSizeIsTheDrawingAtThatSize) {
     QSvgRenderer drawing(QStringLiteral(PONDERIX_ICON_SVG));
     ASSERT_TRUE(drawing.isValid());
     QList<QSize> sizes;
-    for (int size : kAppIconSizes) {
+    ASSERT_EQ(AppIconSizes(), (std::vector<int>{16, 22, 24, 32, 48, 64, 128}));
+    for (int size : AppIconSizes()) {
         sizes.append(QSize(size, size));
         QImage expected(size, size, QImage::Format_ARGB32_Premultiplied);
         expected.fill(Qt::transparent);
