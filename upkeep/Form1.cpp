@@ -53,6 +53,8 @@ Form1::Form1(const knowledge::KnowledgeBase& kb) : kb_(kb) {
 }
 
 void Form1::Form_Load() {
+    // The design sets the arrow as the window loads, though a new window has
+    // it already: kept, as the design has it.
     toolkit::SetBusy(this, false);
     toolkit::SetOptionValue(Option1, true);
 }
