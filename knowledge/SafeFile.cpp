@@ -107,12 +107,12 @@ WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_
     }
     const std::string temporary(name.data());
 
-    auto fail = [&](const std::string& what, int error, bool open) {
+    auto fail = [&](const std::string& step, int error, bool open) {
         if (open)
             ops.close(fd);
         ::unlink(temporary.c_str());
         out.status = SaveStatus::Failed;
-        out.reason = error ? Reason(what, error) : what;
+        out.reason = error ? Reason(step, error) : step;
         return out;
     };
 

@@ -107,11 +107,11 @@ TEST_F(ResetTest, OpensAsDesigned) {
         toolkit::TextBox* box;
         QString text;
         int limit;
-    } boxes[] = {{dialog->Text1, "Is it alive?", 75},
-                 {dialog->Text2, "A dog", 60},
-                 {dialog->Text3, "A house", 60},
-                 {dialog->Text4, "Are you sure you want to delete every object?", 0}};
-    for (const auto& b : boxes) {
+    } entries[] = {{dialog->Text1, "Is it alive?", 75},
+                   {dialog->Text2, "A dog", 60},
+                   {dialog->Text3, "A house", 60},
+                   {dialog->Text4, "Are you sure you want to delete every object?", 0}};
+    for (const auto& b : entries) {
         SCOPED_TRACE(b.text.toStdString());
         EXPECT_EQ(b.box->text(), b.text);
         EXPECT_EQ(b.box->typingLimit(), b.limit);

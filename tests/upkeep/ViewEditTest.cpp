@@ -227,21 +227,21 @@ TEST_F(ViewTest, ShowRecordEditorIsModalOwnedAndReturnsOnceClosed) {
     FillChain(kb, 3);
     QWidget owner;
     owner.show();
-    QPointer<frmView> seen;
+    QPointer<frmView> editor;
     bool modal = false;
     QTimer::singleShot(0, [&] {
-        seen = qobject_cast<frmView*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(seen);
-        modal = seen->isModal() && seen->parentWidget() == &owner;
+        editor = qobject_cast<frmView*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(editor);
+        modal = editor->isModal() && editor->parentWidget() == &owner;
         boxes.Type("3");
-        Click(seen->Command9);
+        Click(editor->Command9);
         boxes.Press(Answer::Ok);
-        Click(seen->Command1);
+        Click(editor->Command1);
     });
     knowledge::ListSeen listSeen;
     ShowRecordEditor(&owner, kb, listSeen);
     EXPECT_TRUE(modal);
-    EXPECT_TRUE(seen.isNull());  // discarded once it returned
+    EXPECT_TRUE(editor.isNull());  // discarded once it returned
     EXPECT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(ReadFile(temp.path() / "objects.lst"), knowledge::SerializeKnowledgeBase(kb));
 }
