@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/TeachLogic.h"
 
+#include "knowledge/Language.h"
 #include "knowledge/TextHelpers.h"
 
 namespace play {
@@ -16,8 +17,16 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-const char* Word(ReferenceWord word) {
-    return word == ReferenceWord::It ? " it" : " them";
+// The first of the language's pronouns that the question holds as a word of
+// its own (the last word, or one followed by a blank), with its blank in
+// front; empty when it holds none.
+std::string FoundPronoun(const std::string& question) {
+    for (const std::string& pronoun : knowledge::Rules().pronouns) {
+        const std::string word = " " + pronoun;
+        if (EndsWith(question, word) || question.find(word + " ") != std::string::npos)
+            return word;
+    }
+    return {};
 }
 
 }  // namespace
@@ -30,15 +39,24 @@ std::string QuestionPrompt(const std::string& object, const std::string& guessed
 }
 
 bool InAcceptedForm(const std::string& entry) {
+    const knowledge::LanguageRules& rules = knowledge::Rules();
+    if (rules.articles.empty())
+        return true;
     const std::string lower = knowledge::LowerCase(entry);
-    return StartsWith(lower, "a ") || StartsWith(lower, "an ") || StartsWith(lower, "the ") ||
-           EndsWith(lower, "s");
+    for (const std::string& article : rules.articles)
+        if (StartsWith(lower, article + " "))
+            return true;
+    for (const std::string& ending : rules.endings)
+        if (EndsWith(lower, ending))
+            return true;
+    return false;
 }
 
 std::string RecommendedText(const std::string& entry) {
+    const knowledge::LanguageRules& rules = knowledge::Rules();
     const std::string lower = knowledge::LowerCase(entry);
-    const bool vowel = !lower.empty() && std::string("aeiou").find(lower[0]) != std::string::npos;
-    return (vowel ? "an " : "a ") + entry;
+    const bool vowel = !lower.empty() && rules.vowels.find(lower[0]) != std::string::npos;
+    return (vowel ? rules.vowelArticle : rules.consonantArticle) + " " + entry;
 }
 
 std::string ChangeEntryText(const std::string& entry, const std::string& recommended) {
@@ -69,19 +87,18 @@ std::string WithoutQuestionMark(const std::string& question) {
 }
 
 ReferenceWord FindReferenceWord(const std::string& question) {
-    if (EndsWith(question, " it") || question.find(" it ") != std::string::npos)
-        return ReferenceWord::It;
-    if (EndsWith(question, " them") || question.find(" them ") != std::string::npos)
-        return ReferenceWord::Them;
-    return ReferenceWord::None;
+    const std::string word = FoundPronoun(question);
+    if (word.empty())
+        return ReferenceWord::None;
+    return word == " " + knowledge::Rules().pronouns.front() ? ReferenceWord::It
+                                                             : ReferenceWord::Them;
 }
 
 std::string ShownQuestion(const std::string& question, const std::string& object) {
-    const ReferenceWord kind = FindReferenceWord(question);
-    if (kind == ReferenceWord::None)
+    const std::string word = FoundPronoun(question);
+    if (word.empty())
         return knowledge::QuestionCaption(question);
     // The first occurrence, even inside a longer word such as " its".
-    const std::string word = Word(kind);
     const size_t at = question.find(word);
     return knowledge::QuestionCaption(question.substr(0, at) + " " + object +
                                       question.substr(at + word.size()));

@@ -26,9 +26,11 @@ inline constexpr const char* kStep2Title = "Add - Step 2";
 // The prompt above the question box for what the object box holds now.
 std::string QuestionPrompt(const std::string& object, const std::string& guessed);
 
-// True when the stripped entry has an article in front or ends in "s".
+// True when the stripped entry has an article in front or ends in "s" (the
+// language's articles and endings: every entry, where it has no articles).
 bool InAcceptedForm(const std::string& entry);
-// "an " before a vowel, "a " otherwise; the entry keeps its case.
+// "an " before a vowel, "a " otherwise (the language's articles); the entry
+// keeps its case.
 std::string RecommendedText(const std::string& entry);
 std::string ChangeEntryText(const std::string& entry, const std::string& recommended);
 
@@ -36,6 +38,8 @@ std::string ChangeEntryText(const std::string& entry, const std::string& recomme
 bool EndsWithQuestionMark(const std::string& question);
 std::string WithoutQuestionMark(const std::string& question);
 
+// The word of the question that stands for the object: the language's first
+// pronoun ("it") is It, any later one ("them") Them.
 enum class ReferenceWord { It, Them, None };
 ReferenceWord FindReferenceWord(const std::string& question);
 // The question as the player is asked it about the new object.

@@ -20,8 +20,8 @@ inline constexpr const char* kObjectsOption = "Objects";
 std::vector<std::string> QuestionItems(const knowledge::KnowledgeBase& kb);
 
 // Every object: the yes answer, then the no answer, of each position, in
-// sentence case. References and anything that reads "Deleted" once in
-// sentence case are left out; duplicates stay.
+// sentence case (the language's ShownCase). References and anything that
+// reads "Deleted" once in sentence case are left out; duplicates stay.
 std::vector<std::string> ObjectItems(const knowledge::KnowledgeBase& kb);
 
 // The texts a list box shows, in the order a reader expects: the locale's

@@ -35,9 +35,9 @@ knowledge::KnowledgeBase NewList(const std::string& question, const std::string&
                                  const std::string& noObject) {
     knowledge::KnowledgeBase kb;
     kb.PositionCount = 1;
-    kb.Questions[1] = knowledge::SentenceCase(knowledge::Trim(question));
-    kb.YesAnswers[1] = knowledge::LowerCase(knowledge::Trim(yesObject));
-    kb.NoAnswers[1] = knowledge::LowerCase(knowledge::Trim(noObject));
+    kb.Questions[1] = knowledge::ShownCase(knowledge::Trim(question));
+    kb.YesAnswers[1] = knowledge::StoredObjectCase(knowledge::Trim(yesObject));
+    kb.NoAnswers[1] = knowledge::StoredObjectCase(knowledge::Trim(noObject));
     return kb;
 }
 

@@ -46,7 +46,8 @@ ResetRefusal RefusedEntry(const std::string& question, const std::string& yesObj
                           const std::string& noObject);
 
 // The one-record list: the question trimmed and in sentence case (no "?"
-// added), the two objects trimmed and in lower case.
+// added), the two objects trimmed and in lower case; in a language that
+// keeps the case as typed, only the question's first letter is raised.
 knowledge::KnowledgeBase NewList(const std::string& question, const std::string& yesObject,
                                  const std::string& noObject);
 

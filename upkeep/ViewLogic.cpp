@@ -28,7 +28,7 @@ std::string PositionCaption(long long position) {
 
 std::string AnswerCaption(const std::string& answer) {
     if (!knowledge::IsReference(answer))
-        return knowledge::SentenceCase(answer);
+        return knowledge::ShownCase(answer);
     return "Position no. " + knowledge::PlainNumberText(knowledge::ReferencedNumber(answer));
 }
 

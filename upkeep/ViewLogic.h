@@ -24,8 +24,9 @@ inline constexpr int kSmallStep = 1;
 // "Position number: " and the digits.
 std::string PositionCaption(long long position);
 
-// An object in sentence case; a reference as "Position no. " and the number
-// it reads as, not rounded (so "*2.6" shows 2.6).
+// An object in sentence case (the language's ShownCase); a reference as
+// "Position no. " and the number it reads as, not rounded (so "*2.6" shows
+// 2.6).
 std::string AnswerCaption(const std::string& answer);
 
 // The record whose yes or no answer reads exactly as p, searching from p
