@@ -36,6 +36,9 @@ struct LanguageRules {
     // case. False: every letter stays as typed but a question's first, which
     // becomes a capital, for a language that capitalises its nouns.
     bool foldCase = true;
+    // The letters (capitals) that answer the board's question waiting.
+    char yesKey = 'Y';
+    char noKey = 'N';
 
     bool operator==(const LanguageRules&) const = default;
 };

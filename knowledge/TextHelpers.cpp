@@ -244,7 +244,10 @@ std::string QuestionCaption(const std::string& q) {
     return out;
 }
 
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> parts) {
+namespace {
+
+template <typename Parts>
+std::string FillFrom(std::string_view pattern, const Parts& parts) {
     std::string out;
     out.reserve(pattern.size());
     for (size_t i = 0; i < pattern.size(); ++i) {
@@ -260,6 +263,16 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
         out += c;
     }
     return out;
+}
+
+}  // namespace
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> parts) {
+    return FillFrom(pattern, parts);
+}
+
+std::string Fill(std::string_view pattern, const std::vector<std::string>& parts) {
+    return FillFrom(pattern, parts);
 }
 
 double NumberValue(const std::string& t) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "knowledge/KnowledgeBase.h"
 
@@ -35,6 +36,7 @@ std::string QuestionCaption(const std::string& q);
 // The pattern with each %1 to %9 replaced by that part, in one pass (a part
 // that holds "%2" stays as it is); a number without its part stays too.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> parts);
+std::string Fill(std::string_view pattern, const std::vector<std::string>& parts);
 
 // Lenient reading: blanks, tabs and line feeds are ignored anywhere; reads the
 // longest decimal number at the start, 0 when there is none.

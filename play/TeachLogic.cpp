@@ -3,8 +3,12 @@
 
 #include "knowledge/Language.h"
 #include "knowledge/TextHelpers.h"
+#include "toolkit/Translation.h"
 
 namespace play {
+
+using knowledge::Fill;
+using toolkit::TrBytes;
 
 namespace {
 
@@ -33,9 +37,9 @@ std::string FoundPronoun(const std::string& question) {
 
 std::string QuestionPrompt(const std::string& object, const std::string& guessed) {
     if (object.empty())
-        return kQuestionPrompt;
-    return "Please type in a question that would distinguish " + knowledge::Trim(object) +
-           " from " + guessed + ".";
+        return TrBytes("frmAdd", kQuestionPrompt);
+    return Fill(TrBytes("frmAdd", "Please type in a question that would distinguish %1 from %2."),
+                {knowledge::Trim(object), guessed});
 }
 
 bool InAcceptedForm(const std::string& entry) {
@@ -60,20 +64,20 @@ std::string RecommendedText(const std::string& entry) {
 }
 
 std::string ChangeEntryText(const std::string& entry, const std::string& recommended) {
-    return "The object you entered does not appear to be in the correct form.\r\n"
-           "You must enter things in the following form: \"a house\", \"an elephant\", "
-           "\"a flower\".  Entering \"house\", \"elephant\", or \"flower\" is not acceptable."
-           "\r\n\r\n"
-           "However, some things are okay without the word 'a' or 'an' in front of them, for "
-           "example words with s on the end, such as \"shoes\", or \"boxes\".  Also, words such "
-           "as \"coffee\", \"water\", or \"grass\" are acceptable because they still make sense "
-           "without the words 'a' or 'an' in front of them."
-           "\r\n\r\n"
-           "If the following recommendation makes sense, you should click yes.  Otherwise "
-           "click no."
-           "\r\n\r\n"
-           "Recommendation: Change \"" +
-           entry + "\" to \"" + recommended + "\".";
+    return Fill(
+        TrBytes("frmAdd",
+                "The object you entered does not appear to be in the correct form.\r\n"
+                "You must enter things in the following form: \"a house\", \"an elephant\", "
+                "\"a flower\".  Entering \"house\", \"elephant\", or \"flower\" is not "
+                "acceptable.\r\n\r\n"
+                "However, some things are okay without the word 'a' or 'an' in front of them, "
+                "for example words with s on the end, such as \"shoes\", or \"boxes\".  Also, "
+                "words such as \"coffee\", \"water\", or \"grass\" are acceptable because they "
+                "still make sense without the words 'a' or 'an' in front of them.\r\n\r\n"
+                "If the following recommendation makes sense, you should click yes.  Otherwise "
+                "click no.\r\n\r\n"
+                "Recommendation: Change \"%1\" to \"%2\"."),
+        {entry, recommended});
 }
 
 bool EndsWithQuestionMark(const std::string& question) {
@@ -107,8 +111,9 @@ std::string ShownQuestion(const std::string& question, const std::string& object
 std::string Step2Text(const std::string& question, const std::string& object) {
     const std::string shown = ShownQuestion(question, object);
     if (FindReferenceWord(question) != ReferenceWord::None)
-        return "Please answer the following question:\r\n\r\n" + shown;
-    return shown + "\r\n\r\nPlease answer this question for " + object + ".";
+        return Fill(TrBytes("frmAdd", "Please answer the following question:\r\n\r\n%1"), {shown});
+    return Fill(TrBytes("frmAdd", "%1\r\n\r\nPlease answer this question for %2."),
+                {shown, object});
 }
 
 bool TablesFull(const knowledge::KnowledgeBase& kb) {
@@ -116,14 +121,17 @@ bool TablesFull(const knowledge::KnowledgeBase& kb) {
 }
 
 std::string FullAtGuessText() {
-    return "The list is full: it holds " + std::to_string(knowledge::kMaxPositions) +
-           " records, the most it can hold.\r\nNothing more can be learned, so a new game "
-           "starts.";
+    return Fill(TrBytes("frmAdd",
+                        "The list is full: it holds %1 records, the most it can hold.\r\nNothing "
+                        "more can be learned, so a new game starts."),
+                {std::to_string(knowledge::kMaxPositions)});
 }
 
 std::string TablesFullText() {
-    return "The list is full: it holds " + std::to_string(knowledge::kMaxPositions) +
-           " records, the most it can hold.\r\nNothing was added.";
+    return Fill(TrBytes("frmAdd",
+                        "The list is full: it holds %1 records, the most it can hold.\r\nNothing "
+                        "was added."),
+                {std::to_string(knowledge::kMaxPositions)});
 }
 
 bool ObjectRefused(const std::string& object) {
@@ -131,8 +139,9 @@ bool ObjectRefused(const std::string& object) {
 }
 
 std::string ObjectRefusedText() {
-    return "An object cannot begin with \"*\": the list would take it for a reference to a "
-           "position.\r\nPlease change the object.";
+    return TrBytes("frmAdd",
+                   "An object cannot begin with \"*\": the list would take it for a reference to "
+                   "a position.\r\nPlease change the object.");
 }
 
 bool Splice(knowledge::KnowledgeBase& kb, std::int16_t currentPosition, std::int16_t lastBranch,

@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <QtGlobal>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,11 @@
 
 namespace upkeep {
 
-inline constexpr const char* kListsCaption = "Display";
-inline constexpr const char* kListsLabel = "Display the list of:";
-inline constexpr const char* kQuestionsOption = "Questions";
-inline constexpr const char* kObjectsOption = "Objects";
+// The lists window's texts, in the context "Form1".
+inline constexpr const char* kListsCaption = QT_TRANSLATE_NOOP("Form1", "Display");
+inline constexpr const char* kListsLabel = QT_TRANSLATE_NOOP("Form1", "Display the list of:");
+inline constexpr const char* kQuestionsOption = QT_TRANSLATE_NOOP("Form1", "Questions");
+inline constexpr const char* kObjectsOption = QT_TRANSLATE_NOOP("Form1", "Objects");
 
 // Every question of positions 1 to PositionCount as the board shows it, in
 // position order. Only a question stored exactly as "DELETED" is left out.
