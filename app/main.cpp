@@ -12,6 +12,8 @@
 #include "toolkit/Window.h"
 
 int main(int argc, char** argv) {
+    if (const int status = app::AnswerLauncher(argc, argv); status >= 0)
+        return status;
     QApplication app(argc, argv);
     // Every text from here on, the claim's box too, in the desktop's language.
     toolkit::UseDesktopLanguage();

@@ -43,7 +43,7 @@
     <name>LanguageRules</name>
     <message>
         <source>Is it %1? </source>
-        <extracomment>The guess row: %1 is the object as the list holds it. What follows %1 must end in a blank: that is how the game tells a guess from a question, whose row always ends in "?".</extracomment>
+        <extracomment>The guess row: %1 is the object as the list holds it. What follows %1 must end in a blank: that is how the game tells a guess from a question, whose row always ends in &quot;?&quot;.</extracomment>
         <translation>Ist es %1? </translation>
     </message>
     <message>
@@ -53,12 +53,12 @@
     </message>
     <message>
         <source>a|an|the</source>
-        <extracomment>The articles an object may begin with, separated by |; "-" when the game cannot tell the right article (as where it depends on a noun's gender): then every object is taken as typed and none is recommended.</extracomment>
+        <extracomment>The articles an object may begin with, separated by |; &quot;-&quot; when the game cannot tell the right article (as where it depends on a noun&apos;s gender): then every object is taken as typed and none is recommended.</extracomment>
         <translation>-</translation>
     </message>
     <message>
         <source>s</source>
-        <extracomment>The endings that let an object go without an article (plurals), separated by |; "-" for none.</extracomment>
+        <extracomment>The endings that let an object go without an article (plurals), separated by |; &quot;-&quot; for none.</extracomment>
         <translation>-</translation>
     </message>
     <message>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>sentence case</source>
-        <extracomment>"sentence case": a question shows with only its first letter a capital and a new list keeps its objects in lower case. "as typed": every letter stays as the player typed it, but a question's first becomes a capital (for a language that capitalises its nouns).</extracomment>
+        <extracomment>&quot;sentence case&quot;: a question shows with only its first letter a capital and a new list keeps its objects in lower case. &quot;as typed&quot;: every letter stays as the player typed it, but a question&apos;s first becomes a capital (for a language that capitalises its nouns).</extracomment>
         <translation>as typed</translation>
     </message>
     <message>
@@ -88,21 +88,28 @@
     </message>
 </context>
 <context>
+    <name>Launcher</name>
+    <message>
+        <source>Ponderix needs a graphical display: neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>Ponderix braucht eine grafische Oberfläche: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
+    </message>
+</context>
+<context>
     <name>ListClaim</name>
     <message>
-        <source>Another Ponderix game seems to hold this list, but it does not answer.<byte value="xd" />
-<byte value="xd" />
-The lock file is %1 in %2.<byte value="xd" />
-<byte value="xd" />
-If another game does play on this list, each may write over what the other learns.<byte value="xd" />
-<byte value="xd" />
+        <source>Another Ponderix game seems to hold this list, but it does not answer.<byte value="xd"/>
+<byte value="xd"/>
+The lock file is %1 in %2.<byte value="xd"/>
+<byte value="xd"/>
+If another game does play on this list, each may write over what the other learns.<byte value="xd"/>
+<byte value="xd"/>
 Play on this list anyway? No quits and leaves the list as it is.</source>
-        <translation>Ein anderes Ponderix-Spiel scheint diese Liste zu belegen, antwortet aber nicht.<byte value="xd" />
-<byte value="xd" />
-Die Sperrdatei ist %1 in %2.<byte value="xd" />
-<byte value="xd" />
-Falls dort wirklich ein anderes Spiel mit dieser Liste spielt, kann jedes überschreiben, was das andere lernt.<byte value="xd" />
-<byte value="xd" />
+        <translation>Ein anderes Ponderix-Spiel scheint diese Liste zu belegen, antwortet aber nicht.<byte value="xd"/>
+<byte value="xd"/>
+Die Sperrdatei ist %1 in %2.<byte value="xd"/>
+<byte value="xd"/>
+Falls dort wirklich ein anderes Spiel mit dieser Liste spielt, kann jedes überschreiben, was das andere lernt.<byte value="xd"/>
+<byte value="xd"/>
 Trotzdem mit dieser Liste spielen? Nein beendet das Spiel und lässt die Liste, wie sie ist.</translation>
     </message>
 </context>
@@ -223,9 +230,9 @@ Trotzdem mit dieser Liste spielen? Nein beendet das Spiel und lässt die Liste, 
         <translation>Die Liste konnte nicht in %1 gespeichert werden.</translation>
     </message>
     <message>
-        <source>The list was saved, but it may not have reached the disk.<byte value="xd" />
+        <source>The list was saved, but it may not have reached the disk.<byte value="xd"/>
 %1</source>
-        <translation>Die Liste wurde gespeichert, ist aber vielleicht noch nicht fest auf dem Datenträger.<byte value="xd" />
+        <translation>Die Liste wurde gespeichert, ist aber vielleicht noch nicht fest auf dem Datenträger.<byte value="xd"/>
 %1</translation>
     </message>
     <message>
@@ -233,15 +240,15 @@ Trotzdem mit dieser Liste spielen? Nein beendet das Spiel und lässt die Liste, 
         <translation>Diese Änderungen gelten erst, wenn du das Programm neu startest. Wenn du vorher noch ein Ding hinzufügst, bleibt die alte Liste in Gebrauch. Schließe das Programm jetzt und starte es neu.</translation>
     </message>
     <message>
-        <source>%1 was changed by another program since this game read or last saved it.<byte value="xd" />
-<byte value="xd" />
-Replace it with this game's list? What the other program changed would be lost.<byte value="xd" />
-<byte value="xd" />
+        <source>%1 was changed by another program since this game read or last saved it.<byte value="xd"/>
+<byte value="xd"/>
+Replace it with this game&apos;s list? What the other program changed would be lost.<byte value="xd"/>
+<byte value="xd"/>
 No keeps %1 as it is, and this game goes on with its own list in memory.</source>
-        <translation>%1 wurde von einem anderen Programm geändert, seit dieses Spiel die Datei gelesen oder zuletzt gespeichert hat.<byte value="xd" />
-<byte value="xd" />
-Durch die Liste dieses Spiels ersetzen? Was das andere Programm geändert hat, ginge dann verloren.<byte value="xd" />
-<byte value="xd" />
+        <translation>%1 wurde von einem anderen Programm geändert, seit dieses Spiel die Datei gelesen oder zuletzt gespeichert hat.<byte value="xd"/>
+<byte value="xd"/>
+Durch die Liste dieses Spiels ersetzen? Was das andere Programm geändert hat, ginge dann verloren.<byte value="xd"/>
+<byte value="xd"/>
 Nein lässt %1, wie es ist, und dieses Spiel macht mit seiner eigenen Liste im Speicher weiter.</translation>
     </message>
 </context>
@@ -252,21 +259,21 @@ Nein lässt %1, wie es ist, und dieses Spiel macht mit seiner eigenen Liste im S
         <translation>Bitte gib eine Frage ein, die diese beiden unterscheidet: %1 und %2.</translation>
     </message>
     <message>
-        <source>The list is full: it holds %1 records, the most it can hold.<byte value="xd" />
+        <source>The list is full: it holds %1 records, the most it can hold.<byte value="xd"/>
 Nothing more can be learned, so a new game starts.</source>
-        <translation>Die Liste ist voll: Sie hat %1 Einträge, mehr passen nicht hinein.<byte value="xd" />
+        <translation>Die Liste ist voll: Sie hat %1 Einträge, mehr passen nicht hinein.<byte value="xd"/>
 Das Spiel kann nichts mehr lernen, darum beginnt ein neues Spiel.</translation>
     </message>
     <message>
-        <source>The list is full: it holds %1 records, the most it can hold.<byte value="xd" />
+        <source>The list is full: it holds %1 records, the most it can hold.<byte value="xd"/>
 Nothing was added.</source>
-        <translation>Die Liste ist voll: Sie hat %1 Einträge, mehr passen nicht hinein.<byte value="xd" />
+        <translation>Die Liste ist voll: Sie hat %1 Einträge, mehr passen nicht hinein.<byte value="xd"/>
 Es wurde nichts hinzugefügt.</translation>
     </message>
     <message>
-        <source>An object cannot begin with "*": the list would take it for a reference to a position.<byte value="xd" />
+        <source>An object cannot begin with &quot;*&quot;: the list would take it for a reference to a position.<byte value="xd"/>
 Please change the object.</source>
-        <translation>Ein Ding darf nicht mit „*“ anfangen: Die Liste hielte es für einen Verweis auf eine Position.<byte value="xd" />
+        <translation>Ein Ding darf nicht mit „*“ anfangen: Die Liste hielte es für einen Verweis auf eine Position.<byte value="xd"/>
 Bitte ändere das Ding.</translation>
     </message>
     <message>
@@ -278,7 +285,7 @@ Bitte ändere das Ding.</translation>
         <translation>Woran hast du gedacht?</translation>
     </message>
     <message>
-        <source>Note: type the object in the form 'a ......' or 'an ........', or make it a plural.  E.G. 'a cow', 'an umbrella', or 'grass'.  Not: 'cow', or 'umbrella'.</source>
+        <source>Note: type the object in the form &apos;a ......&apos; or &apos;an ........&apos;, or make it a plural.  E.G. &apos;a cow&apos;, &apos;an umbrella&apos;, or &apos;grass&apos;.  Not: &apos;cow&apos;, or &apos;umbrella&apos;.</source>
         <translation>Hinweis: Schreib das Ding mit „ein“ oder „eine“ davor oder in der Mehrzahl, z. B. „eine Kuh“, „ein Regenschirm“ oder „Gras“. Nicht: „Kuh“ oder „Regenschirm“.</translation>
     </message>
     <message>
@@ -306,37 +313,37 @@ Bitte ändere das Ding.</translation>
         <translation>Was du mir beigebracht hast, bleibt in Gebrauch, bis das Programm endet.</translation>
     </message>
     <message>
-        <source>The object you entered does not appear to be in the correct form.<byte value="xd" />
-You must enter things in the following form: "a house", "an elephant", "a flower".  Entering "house", "elephant", or "flower" is not acceptable.<byte value="xd" />
-<byte value="xd" />
-However, some things are okay without the word 'a' or 'an' in front of them, for example words with s on the end, such as "shoes", or "boxes".  Also, words such as "coffee", "water", or "grass" are acceptable because they still make sense without the words 'a' or 'an' in front of them.<byte value="xd" />
-<byte value="xd" />
-If the following recommendation makes sense, you should click yes.  Otherwise click no.<byte value="xd" />
-<byte value="xd" />
-Recommendation: Change "%1" to "%2".</source>
-        <translation>Das Ding, das du eingegeben hast, scheint nicht die richtige Form zu haben.<byte value="xd" />
-Schreib Dinge bitte so: „ein Haus“, „ein Elefant“, „eine Blume“. „Haus“, „Elefant“ oder „Blume“ allein geht nicht.<byte value="xd" />
-<byte value="xd" />
-Manches geht aber auch ohne „ein“ oder „eine“, zum Beispiel Mehrzahlwörter wie „Schuhe“ oder „Kisten“. Auch Wörter wie „Kaffee“, „Wasser“ oder „Gras“ gehen, weil sie ohne „ein“ oder „eine“ Sinn ergeben.<byte value="xd" />
-<byte value="xd" />
-Wenn der folgende Vorschlag passt, klicke auf Ja, sonst auf Nein.<byte value="xd" />
-<byte value="xd" />
+        <source>The object you entered does not appear to be in the correct form.<byte value="xd"/>
+You must enter things in the following form: &quot;a house&quot;, &quot;an elephant&quot;, &quot;a flower&quot;.  Entering &quot;house&quot;, &quot;elephant&quot;, or &quot;flower&quot; is not acceptable.<byte value="xd"/>
+<byte value="xd"/>
+However, some things are okay without the word &apos;a&apos; or &apos;an&apos; in front of them, for example words with s on the end, such as &quot;shoes&quot;, or &quot;boxes&quot;.  Also, words such as &quot;coffee&quot;, &quot;water&quot;, or &quot;grass&quot; are acceptable because they still make sense without the words &apos;a&apos; or &apos;an&apos; in front of them.<byte value="xd"/>
+<byte value="xd"/>
+If the following recommendation makes sense, you should click yes.  Otherwise click no.<byte value="xd"/>
+<byte value="xd"/>
+Recommendation: Change &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>Das Ding, das du eingegeben hast, scheint nicht die richtige Form zu haben.<byte value="xd"/>
+Schreib Dinge bitte so: „ein Haus“, „ein Elefant“, „eine Blume“. „Haus“, „Elefant“ oder „Blume“ allein geht nicht.<byte value="xd"/>
+<byte value="xd"/>
+Manches geht aber auch ohne „ein“ oder „eine“, zum Beispiel Mehrzahlwörter wie „Schuhe“ oder „Kisten“. Auch Wörter wie „Kaffee“, „Wasser“ oder „Gras“ gehen, weil sie ohne „ein“ oder „eine“ Sinn ergeben.<byte value="xd"/>
+<byte value="xd"/>
+Wenn der folgende Vorschlag passt, klicke auf Ja, sonst auf Nein.<byte value="xd"/>
+<byte value="xd"/>
 Vorschlag: Ändere „%1“ in „%2“.</translation>
     </message>
     <message>
-        <source>Please answer the following question:<byte value="xd" />
-<byte value="xd" />
+        <source>Please answer the following question:<byte value="xd"/>
+<byte value="xd"/>
 %1</source>
-        <translation>Bitte beantworte diese Frage:<byte value="xd" />
-<byte value="xd" />
+        <translation>Bitte beantworte diese Frage:<byte value="xd"/>
+<byte value="xd"/>
 %1</translation>
     </message>
     <message>
-        <source>%1<byte value="xd" />
-<byte value="xd" />
+        <source>%1<byte value="xd"/>
+<byte value="xd"/>
 Please answer this question for %2.</source>
-        <translation>%1<byte value="xd" />
-<byte value="xd" />
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
 Bitte beantworte diese Frage für dein Ding: %2.</translation>
     </message>
 </context>
@@ -348,33 +355,33 @@ Bitte beantworte diese Frage für dein Ding: %2.</translation>
         <translation>Ich bin sicher</translation>
     </message>
     <message>
-        <source>The new list needs a question.<byte value="xd" />
+        <source>The new list needs a question.<byte value="xd"/>
 Please type one in.</source>
-        <translation>Die neue Liste braucht eine Frage.<byte value="xd" />
+        <translation>Die neue Liste braucht eine Frage.<byte value="xd"/>
 Bitte gib eine ein.</translation>
     </message>
     <message>
-        <source>The new list needs an object for the answer YES.<byte value="xd" />
+        <source>The new list needs an object for the answer YES.<byte value="xd"/>
 Please type one in.</source>
-        <translation>Die neue Liste braucht ein Ding für die Antwort JA.<byte value="xd" />
+        <translation>Die neue Liste braucht ein Ding für die Antwort JA.<byte value="xd"/>
 Bitte gib eins ein.</translation>
     </message>
     <message>
-        <source>The object for the answer YES cannot begin with "*": the list would take it for a reference to a position.<byte value="xd" />
+        <source>The object for the answer YES cannot begin with &quot;*&quot;: the list would take it for a reference to a position.<byte value="xd"/>
 Please change the object.</source>
-        <translation>Das Ding für die Antwort JA darf nicht mit „*“ anfangen: Die Liste hielte es für einen Verweis auf eine Position.<byte value="xd" />
+        <translation>Das Ding für die Antwort JA darf nicht mit „*“ anfangen: Die Liste hielte es für einen Verweis auf eine Position.<byte value="xd"/>
 Bitte ändere das Ding.</translation>
     </message>
     <message>
-        <source>The new list needs an object for the answer NO.<byte value="xd" />
+        <source>The new list needs an object for the answer NO.<byte value="xd"/>
 Please type one in.</source>
-        <translation>Die neue Liste braucht ein Ding für die Antwort NEIN.<byte value="xd" />
+        <translation>Die neue Liste braucht ein Ding für die Antwort NEIN.<byte value="xd"/>
 Bitte gib eins ein.</translation>
     </message>
     <message>
-        <source>The object for the answer NO cannot begin with "*": the list would take it for a reference to a position.<byte value="xd" />
+        <source>The object for the answer NO cannot begin with &quot;*&quot;: the list would take it for a reference to a position.<byte value="xd"/>
 Please change the object.</source>
-        <translation>Das Ding für die Antwort NEIN darf nicht mit „*“ anfangen: Die Liste hielte es für einen Verweis auf eine Position.<byte value="xd" />
+        <translation>Das Ding für die Antwort NEIN darf nicht mit „*“ anfangen: Die Liste hielte es für einen Verweis auf eine Position.<byte value="xd"/>
 Bitte ändere das Ding.</translation>
     </message>
     <message>
@@ -398,8 +405,8 @@ Bitte ändere das Ding.</translation>
         <translation>Gib ein Ding ein, bei dem die Antwort NEIN ist, oder nimm das vorgegebene.</translation>
     </message>
     <message>
-        <source>And finally, type 'I am sure' to say that you actually want to delete all the objects.</source>
-        <extracomment>Holds the phrase "I am sure" as it is translated on its own.</extracomment>
+        <source>And finally, type &apos;I am sure&apos; to say that you actually want to delete all the objects.</source>
+        <extracomment>Holds the phrase &quot;I am sure&quot; as it is translated on its own.</extracomment>
         <translation>Und zum Schluss tippe „Ich bin sicher“, wenn du wirklich alle Dinge löschen willst.</translation>
     </message>
     <message>
@@ -438,9 +445,9 @@ Bitte ändere das Ding.</translation>
 <context>
     <name>frmMain2</name>
     <message>
-        <source>A game holds at most 200 questions, and this one has reached that limit.<byte value="xd" />
+        <source>A game holds at most 200 questions, and this one has reached that limit.<byte value="xd"/>
 A new game starts now.</source>
-        <translation>Ein Spiel hat höchstens 200 Fragen, und dieses ist an der Grenze angekommen.<byte value="xd" />
+        <translation>Ein Spiel hat höchstens 200 Fragen, und dieses ist an der Grenze angekommen.<byte value="xd"/>
 Jetzt beginnt ein neues Spiel.</translation>
     </message>
     <message>
@@ -480,9 +487,9 @@ Jetzt beginnt ein neues Spiel.</translation>
         <translation>Nein</translation>
     </message>
     <message>
-        <source>I already know that object.<byte value="xd" />
+        <source>I already know that object.<byte value="xd"/>
 Why not try another one.</source>
-        <translation>Das Ding kenne ich schon.<byte value="xd" />
+        <translation>Das Ding kenne ich schon.<byte value="xd"/>
 Probier doch ein anderes!</translation>
     </message>
     <message>
@@ -498,13 +505,13 @@ Probier doch ein anderes!</translation>
         <translation>Halt</translation>
     </message>
     <message>
-        <source>The list refers to position %1, which it does not hold (the answer reads "%2").<byte value="xd" />
-The list needs mending in the editor (Menu, Edit the Objects / Questions).<byte value="xd" />
-<byte value="xd" />
+        <source>The list refers to position %1, which it does not hold (the answer reads &quot;%2&quot;).<byte value="xd"/>
+The list needs mending in the editor (Menu, Edit the Objects / Questions).<byte value="xd"/>
+<byte value="xd"/>
 A new game starts now.</source>
-        <translation>Die Liste verweist auf Position %1, die es in ihr nicht gibt (die Antwort lautet „%2“).<byte value="xd" />
-Die Liste muss im Editor repariert werden (Menü, Dinge und Fragen bearbeiten).<byte value="xd" />
-<byte value="xd" />
+        <translation>Die Liste verweist auf Position %1, die es in ihr nicht gibt (die Antwort lautet „%2“).<byte value="xd"/>
+Die Liste muss im Editor repariert werden (Menü, Dinge und Fragen bearbeiten).<byte value="xd"/>
+<byte value="xd"/>
 Jetzt beginnt ein neues Spiel.</translation>
     </message>
 </context>
@@ -547,9 +554,9 @@ Jetzt beginnt ein neues Spiel.</translation>
         <translation>Eine nötige Datei, Objects.lst, wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>Think of an object.<byte value="xd" />
+        <source>Think of an object.<byte value="xd"/>
 Then answer the questions that follow.</source>
-        <translation>Denk dir ein Ding aus.<byte value="xd" />
+        <translation>Denk dir ein Ding aus.<byte value="xd"/>
 Dann beantworte die Fragen, die kommen.</translation>
     </message>
     <message>
@@ -569,11 +576,11 @@ Dann beantworte die Fragen, die kommen.</translation>
         <translation>Schwerer Fehler</translation>
     </message>
     <message>
-        <source>The list file %1 cannot be used: %2<byte value="xd" />
-<byte value="xd" />
+        <source>The list file %1 cannot be used: %2<byte value="xd"/>
+<byte value="xd"/>
 The file has not been changed. Mend it, or replace it with a good list, and start the program again.</source>
-        <translation>Die Listendatei %1 kann nicht benutzt werden: %2<byte value="xd" />
-<byte value="xd" />
+        <translation>Die Listendatei %1 kann nicht benutzt werden: %2<byte value="xd"/>
+<byte value="xd"/>
 Die Datei wurde nicht verändert. Repariere sie oder ersetze sie durch eine gute Liste und starte das Programm neu.</translation>
     </message>
 </context>
@@ -604,9 +611,9 @@ Die Datei wurde nicht verändert. Repariere sie oder ersetze sie durch eine gute
         <translation>Eine Frage &amp;zurück (Nr. %1)</translation>
     </message>
     <message>
-        <source>The list holds no record at position %1 (the answer reads "%2").<byte value="xd" />
+        <source>The list holds no record at position %1 (the answer reads &quot;%2&quot;).<byte value="xd"/>
 Its records are numbered %3.</source>
-        <translation>Die Liste hat keinen Eintrag an Position %1 (die Antwort lautet „%2“).<byte value="xd" />
+        <translation>Die Liste hat keinen Eintrag an Position %1 (die Antwort lautet „%2“).<byte value="xd"/>
 Ihre Einträge haben die Nummern %3.</translation>
     </message>
     <message>
@@ -626,15 +633,15 @@ Ihre Einträge haben die Nummern %3.</translation>
         <translation>Diese Frage ist zu lang.</translation>
     </message>
     <message>
-        <source>Enter in the object for if the user chooses yes.<byte value="xd" />
+        <source>Enter in the object for if the user chooses yes.<byte value="xd"/>
 If you wish to type in a position number, type a *, then the number, e.g. *450 to go to position 450.</source>
-        <translation>Gib das Ding ein, zu dem die Antwort Ja führt.<byte value="xd" />
+        <translation>Gib das Ding ein, zu dem die Antwort Ja führt.<byte value="xd"/>
 Willst du eine Positionsnummer eingeben, tippe einen * und dann die Nummer, z. B. *450, um zu Position 450 zu gehen.</translation>
     </message>
     <message>
-        <source>Enter in the object for if the user chooses no.<byte value="xd" />
+        <source>Enter in the object for if the user chooses no.<byte value="xd"/>
 If you wish to type in a position number, type a *, then the number, e.g. *511 to go to position 511.</source>
-        <translation>Gib das Ding ein, zu dem die Antwort Nein führt.<byte value="xd" />
+        <translation>Gib das Ding ein, zu dem die Antwort Nein führt.<byte value="xd"/>
 Willst du eine Positionsnummer eingeben, tippe einen * und dann die Nummer, z. B. *511, um zu Position 511 zu gehen.</translation>
     </message>
     <message>
@@ -698,11 +705,11 @@ Willst du eine Positionsnummer eingeben, tippe einen * und dann die Nummer, z. B
         <translation>Zurück zum &amp;Spiel</translation>
     </message>
     <message>
-        <source>Go &amp;to 'yes' position</source>
+        <source>Go &amp;to &apos;yes&apos; position</source>
         <translation>Zur &amp;Ja-Position</translation>
     </message>
     <message>
-        <source>&amp;Go to 'no' position</source>
+        <source>&amp;Go to &apos;no&apos; position</source>
         <translation>Zur &amp;Nein-Position</translation>
     </message>
     <message>
@@ -710,11 +717,11 @@ Willst du eine Positionsnummer eingeben, tippe einen * und dann die Nummer, z. B
         <translation>&amp;Frage ändern</translation>
     </message>
     <message>
-        <source>Edit '&amp;yes' answer</source>
+        <source>Edit &apos;&amp;yes&apos; answer</source>
         <translation>J&amp;a-Antwort ändern</translation>
     </message>
     <message>
-        <source>Edit '&amp;no' answer</source>
+        <source>Edit &apos;&amp;no&apos; answer</source>
         <translation>N&amp;ein-Antwort ändern</translation>
     </message>
     <message>
@@ -757,9 +764,9 @@ Willst du eine Positionsnummer eingeben, tippe einen * und dann die Nummer, z. B
         <translation>Noch einmal</translation>
     </message>
     <message>
-        <source>This text holds a character that the list cannot keep.<byte value="xd" />
+        <source>This text holds a character that the list cannot keep.<byte value="xd"/>
 Please change it.</source>
-        <translation>Dieser Text enthält ein Zeichen, das die Liste nicht aufnehmen kann.<byte value="xd" />
+        <translation>Dieser Text enthält ein Zeichen, das die Liste nicht aufnehmen kann.<byte value="xd"/>
 Bitte ändere ihn.</translation>
     </message>
 </context>
