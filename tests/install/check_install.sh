@@ -47,6 +47,15 @@ grep -q '^Exec=ponderix$' "$prefix/share/applications/$app_id.desktop" ||
     fail "the desktop entry does not run the ponderix command"
 grep -q "^Icon=$app_id$" "$prefix/share/applications/$app_id.desktop" ||
     fail "the desktop entry does not name the icon by the application id"
+# The menus and software centres of a German desktop show German.
+for key in 'Name\[de\]' 'Comment\[de\]'; do
+    grep -q "^$key=" "$prefix/share/applications/$app_id.desktop" ||
+        fail "the desktop entry has no $key"
+done
+for element in summary p; do
+    grep -q "<$element xml:lang=\"de\">" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+        fail "the metainfo has no German $element"
+done
 
 # Without a display: one clear line and a failure, not a Qt crash.
 if message="$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" "$prefix/bin/ponderix" 2>&1)"; then
