@@ -390,7 +390,7 @@ Bitte ändere das Ding.</translation>
     </message>
     <message>
         <source>Warning!  This will delete every object in the list and will begin a new one!</source>
-        <translation>Achtung! Das löscht alle Dinge in der Liste und beginnt eine neue!</translation>
+        <translation>Achtung! Damit löschst du alle Dinge der Liste und beginnst eine neue!</translation>
     </message>
     <message>
         <source>You must have one question in the new list.  Enter it below, or use the default.</source>
