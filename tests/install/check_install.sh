@@ -106,7 +106,7 @@ cmp -s "$work/nolist/Ponderix/objects.lst" "$source_dir/data/objects.lst" ||
     fail "a language without a starter list did not get the English one"
 
 # Without a display, on a German desktop: the one line in German.
-message="$(env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 \
+message="$(env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de_DE.UTF-8 \
     HOME="$work/home" "$prefix/bin/ponderix" 2>&1 || true)"
 case "$message" in "Ponderix braucht eine grafische Oberfläche"*) ;;
     *) fail "no German line without a display: $message" ;; esac
