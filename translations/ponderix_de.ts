@@ -351,7 +351,7 @@ Bitte beantworte diese Frage für dein Ding: %2.</translation>
     <name>frmDel</name>
     <message>
         <source>I am sure</source>
-        <extracomment>What the player types to confirm, as kSurePrompt quotes it.</extracomment>
+        <extracomment>What the player types to confirm the reset, as the dialog&apos;s last prompt quotes it.</extracomment>
         <translation>Ich bin sicher</translation>
     </message>
     <message>

@@ -9,7 +9,8 @@ namespace upkeep {
 using toolkit::TrBytes;
 
 bool ConfirmationGiven(const std::string& typed) {
-    //: What the player types to confirm, as kSurePrompt quotes it.
+    //: What the player types to confirm the reset, as the dialog's last
+    //: prompt quotes it.
     const std::string phrase = TrBytes("frmDel", "I am sure");
     return knowledge::Trim(knowledge::UpperCase(typed)) == knowledge::UpperCase(phrase);
 }

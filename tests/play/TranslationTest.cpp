@@ -21,6 +21,8 @@
 #include "knowledge/ListFile.h"
 #include "play/Play.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Translation.h"
+#include "upkeep/ResetLogic.h"
 
 namespace play {
 namespace {
@@ -95,6 +97,15 @@ TEST_F(EveryWindowInGerman, EveryTitleFitsItsWindow) {
     for (QWidget* window : windows)
         EXPECT_LE(testing_support::TitleBarNeed(window->windowTitle()), window->width())
             << window->windowTitle().toStdString();
+}
+
+// The reset asks for "Ich bin sicher", the phrase its prompt quotes.
+TEST(GermanReset, TheConfirmationIsThePhraseThePromptQuotes) {
+    const testing_support::ScopedLanguage german(QStringLiteral("de"));
+    EXPECT_TRUE(upkeep::ConfirmationGiven("  ich bin SICHER "));
+    EXPECT_FALSE(upkeep::ConfirmationGiven("I am sure"));
+    EXPECT_TRUE(toolkit::Tr("frmDel", upkeep::kSurePrompt)
+                    .contains(QString::fromUtf8("\u201eIch bin sicher\u201c")));
 }
 
 // A teach in German, by keys: the guess row, no article test, Step 2 with
