@@ -20,6 +20,7 @@
 #include <system_error>
 
 #include "toolkit/Boxes.h"
+#include "toolkit/Translation.h"
 #include "toolkit/Window.h"
 
 namespace app {
@@ -385,12 +386,12 @@ bool ListClaim::AskRunningGameToRaise(int timeoutMs) {
 bool ListClaim::AskToPlayAnyway(QWidget* parent) {
     const std::filesystem::path lock(lockFile_);
     const QString text =
-        QStringLiteral(
-            "Another Ponderix game seems to hold this list, but it does not answer.\r\n\r\n"
-            "The lock file is %1 in %2.\r\n\r\n"
-            "If another game does play on this list, each may write over what the "
-            "other learns.\r\n\r\n"
-            "Play on this list anyway? No quits and leaves the list as it is.")
+        toolkit::Tr("ListClaim",
+                    "Another Ponderix game seems to hold this list, but it does not answer.\r\n\r\n"
+                    "The lock file is %1 in %2.\r\n\r\n"
+                    "If another game does play on this list, each may write over what the "
+                    "other learns.\r\n\r\n"
+                    "Play on this list anyway? No quits and leaves the list as it is.")
             .arg(QString::fromStdString(lock.filename().string()),
                  QString::fromStdString(lock.parent_path().string()));
     if (toolkit::MsgBox(parent, text, toolkit::Icon::Warning, toolkit::Buttons::YesNoDefaultNo,

@@ -28,8 +28,11 @@ const FileOps kSystemOps = {
 
 const FileOps* g_ops = &kSystemOps;
 
-std::string Reason(const std::string& what, int error) {
-    return what + ": " + std::strerror(error);
+// The reason a write failed: the pattern with its parts, and the system's
+// reason for error (none for 0).
+void Say(WriteOutcome& out, Text pattern, std::vector<Phrase::Part> parts, int error) {
+    out.said = {pattern, std::move(parts), error ? std::strerror(error) : ""};
+    out.reason = out.said.English();
 }
 
 // The file an in-place write would have changed: a symbolic link is followed.
@@ -77,20 +80,20 @@ std::string TemporaryPrefix(const std::filesystem::path& file) {
 }
 
 WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                                 std::string_view what, const MayReplace& mayReplace) {
+                                 Text what, const MayReplace& mayReplace) {
     const FileOps& ops = *g_ops;
     const std::filesystem::path target = ResolveTarget(file);
     std::filesystem::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
 
-    const std::string noun(what);
+    const Phrase::Part noun = what;
     WriteOutcome out;
     // The rename would get round the file's own protection, which writing it
     // in place would meet: a file the player may not write is left alone.
     if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT) {
         out.status = SaveStatus::Failed;
-        out.reason = Reason(target.string() + " may not be changed", errno);
+        Say(out, KNOWLEDGE_TEXT("SafeFile", "%1 may not be changed"), {target.string()}, errno);
         return out;
     }
 
@@ -101,18 +104,18 @@ WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_
     const int fd = ops.mkstemp(name.data());
     if (fd < 0) {
         out.status = SaveStatus::Failed;
-        out.reason =
-            Reason("A new file could not be created in the folder " + folder.string(), errno);
+        Say(out, KNOWLEDGE_TEXT("SafeFile", "A new file could not be created in the folder %1"),
+            {folder.string()}, errno);
         return out;
     }
     const std::string temporary(name.data());
 
-    auto fail = [&](const std::string& step, int error, bool open) {
+    auto fail = [&](Text step, std::vector<Phrase::Part> parts, int error, bool open) {
         if (open)
             ops.close(fd);
         ::unlink(temporary.c_str());
         out.status = SaveStatus::Failed;
-        out.reason = error ? Reason(step, error) : step;
+        Say(out, step, std::move(parts), error);
         return out;
     };
 
@@ -134,29 +137,33 @@ WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
-            return fail("Writing the " + noun + " failed", errno, true);
+            return fail(KNOWLEDGE_TEXT("SafeFile", "Writing the %1 failed"), {noun}, errno, true);
         // A write that took nothing would take nothing again: the disk is full.
         if (written == 0)
-            return fail("Writing the " + noun + " was cut short: the disk may be full", 0, true);
+            return fail(
+                KNOWLEDGE_TEXT("SafeFile", "Writing the %1 was cut short: the disk may be full"),
+                {noun}, 0, true);
         data += written;
         left -= static_cast<size_t>(written);
     }
     if (ops.fsync(fd) != 0)
-        return fail("Flushing the " + noun + " to disk failed", errno, true);
+        return fail(KNOWLEDGE_TEXT("SafeFile", "Flushing the %1 to disk failed"), {noun}, errno,
+                    true);
     // Should fstat fail, the stamp says nothing and the next look compares
     // the bytes.
     if (struct stat written{}; ::fstat(fd, &written) == 0)
         out.stamp = StampOf(written);
     if (ops.close(fd) != 0)
-        return fail("Closing the new " + noun + " failed", errno, false);
+        return fail(KNOWLEDGE_TEXT("SafeFile", "Closing the new %1 failed"), {noun}, errno, false);
     if (mayReplace && !mayReplace(target)) {
-        fail("The " + noun + " " + target.string() + " was changed while the new one was written",
-             0, false);
+        fail(KNOWLEDGE_TEXT("SafeFile", "The %1 %2 was changed while the new one was written"),
+             {noun, target.string()}, 0, false);
         out.status = SaveStatus::ChangedMeanwhile;
         return out;
     }
     if (ops.rename(temporary.c_str(), target.c_str()) != 0)
-        return fail("Replacing " + target.string() + " failed", errno, false);
+        return fail(KNOWLEDGE_TEXT("SafeFile", "Replacing %1 failed"), {target.string()}, errno,
+                    false);
 
     const int dir = ops.openDirectory(folder.c_str());
     if (dir < 0 || ops.fsync(dir) != 0) {
@@ -164,8 +171,10 @@ WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_
         if (dir >= 0)
             ops.close(dir);
         out.status = SaveStatus::SavedNotDurable;
-        out.reason = Reason(
-            "The " + noun + " was replaced, but its folder could not be flushed to disk", error);
+        Say(out,
+            KNOWLEDGE_TEXT("SafeFile",
+                           "The %1 was replaced, but its folder could not be flushed to disk"),
+            {noun}, error);
         return out;
     }
     ops.close(dir);

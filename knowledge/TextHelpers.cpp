@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "knowledge/Language.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -207,11 +209,54 @@ std::string SentenceCase(const std::string& t) {
     return out;
 }
 
+std::string ShownCase(const std::string& t) {
+    if (Rules().foldCase || t.empty())
+        return SentenceCase(t);
+    std::string out = t;
+    out[0] = UpperChar(t[0]);
+    return out;
+}
+
+std::string StoredObjectCase(const std::string& t) {
+    return Rules().foldCase ? LowerCase(t) : t;
+}
+
 std::string QuestionCaption(const std::string& q) {
-    std::string out = SentenceCase(q);
+    std::string out = ShownCase(q);
     if (q.empty() || q.back() != '?')
         out += '?';
     return out;
+}
+
+namespace {
+
+template <typename Parts>
+std::string FillFrom(std::string_view pattern, const Parts& parts) {
+    std::string out;
+    out.reserve(pattern.size());
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const size_t n = static_cast<size_t>(pattern[i + 1] - '1');
+            if (n < parts.size()) {
+                out += parts.begin()[n];
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> parts) {
+    return FillFrom(pattern, parts);
+}
+
+std::string Fill(std::string_view pattern, const std::vector<std::string>& parts) {
+    return FillFrom(pattern, parts);
 }
 
 double NumberValue(std::string_view t) {

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "knowledge/TextHelpers.h"
+#include "toolkit/Encoding.h"
+#include "toolkit/Translation.h"
 
 namespace play {
 
@@ -21,45 +23,57 @@ RunCount NextRunCount(const std::string& stored) {
 }
 
 std::string RefusalText(const knowledge::LoadOutcome& outcome) {
+    using knowledge::Fill;
+    using toolkit::TrBytes;
     const std::string line = std::to_string(outcome.line);
     std::string what;
     switch (outcome.error) {
         case knowledge::LoadError::NotRegularFile:
-            what = "it is " + outcome.reason +
-                   ", not a regular file. The game reads its list only from a regular file, and "
-                   "has not read this one.";
+            what = Fill(TrBytes("frmStart",
+                                "it is %1, not a regular file. The game reads its list only from "
+                                "a regular file, and has not read this one."),
+                        {toolkit::ToBytes(toolkit::Tr(outcome.said))});
             break;
         case knowledge::LoadError::TooLarge:
-            what = "it is " + std::to_string(outcome.size) + " bytes long, more than the " +
-                   std::to_string(knowledge::kMaxListBytes) + " bytes (" +
-                   std::to_string(knowledge::kMaxListBytes >> 20) +
-                   " MiB) that a list may hold. The game has not read it.";
+            what = Fill(TrBytes("frmStart",
+                                "it is %1 bytes long, more than the %2 bytes (%3 MiB) that a list "
+                                "may hold. The game has not read it."),
+                        {std::to_string(outcome.size), std::to_string(knowledge::kMaxListBytes),
+                         std::to_string(knowledge::kMaxListBytes >> 20)});
             break;
         case knowledge::LoadError::EmptyFile:
-            what =
-                "the file is empty. Each record is three lines: a question, its yes answer and "
-                "its no answer.";
+            what = TrBytes("frmStart",
+                           "the file is empty. Each record is three lines: a question, its yes "
+                           "answer and its no answer.");
             break;
         case knowledge::LoadError::NoRecord:
-            what = "it holds no record (line " + line +
-                   "). Each record is three lines: a question, its yes answer and its no answer.";
+            what = Fill(TrBytes("frmStart",
+                                "it holds no record (line %1). Each record is three lines: a "
+                                "question, its yes answer and its no answer."),
+                        {line});
             break;
         case knowledge::LoadError::CutRecord:
-            what = "it ends in the middle of a record: the record that starts on line " + line +
-                   " has fewer than three lines.";
+            what = Fill(TrBytes("frmStart",
+                                "it ends in the middle of a record: the record that starts on line "
+                                "%1 has fewer than three lines."),
+                        {line});
             break;
         case knowledge::LoadError::TooManyRecords:
-            what = "it holds more than 1000 records (line " + line + " starts record 1001).";
+            what = Fill(TrBytes("frmStart",
+                                "it holds more than 1000 records (line %1 starts record 1001)."),
+                        {line});
             break;
         case knowledge::LoadError::CannotOpen:
-            what = "it cannot be opened (" + outcome.reason + ").";
+            what = Fill(TrBytes("frmStart", "it cannot be opened (%1)."), {outcome.reason});
             break;
         case knowledge::LoadError::None:
             break;
     }
-    return std::string("The list file ") + knowledge::kListFileName + " cannot be used: " + what +
-           "\r\n\r\nThe file has not been changed. Mend it, or replace it with a good list, and "
-           "start the program again.";
+    return Fill(TrBytes("frmStart",
+                        "The list file %1 cannot be used: %2\r\n\r\nThe file has not been "
+                        "changed. Mend it, or replace it with a good list, and start the program "
+                        "again."),
+                {knowledge::kListFileName, what});
 }
 
 }  // namespace play

@@ -2,31 +2,51 @@
 #include "upkeep/ResetLogic.h"
 
 #include "knowledge/TextHelpers.h"
+#include "toolkit/Translation.h"
 
 namespace upkeep {
 
+using toolkit::TrBytes;
+
 bool ConfirmationGiven(const std::string& typed) {
-    return knowledge::Trim(knowledge::UpperCase(typed)) == "I AM SURE";
+    //: What the player types to confirm the reset, as the dialog's last
+    //: prompt quotes it.
+    const std::string phrase = TrBytes("frmDel", "I am sure");
+    return knowledge::Trim(knowledge::UpperCase(typed)) == knowledge::UpperCase(phrase);
 }
 
 ResetRefusal RefusedEntry(const std::string& question, const std::string& yesObject,
                           const std::string& noObject) {
     if (knowledge::Trim(question).empty())
-        return {ResetBox::Question, "The new list needs a question.\r\nPlease type one in."};
+        return {ResetBox::Question,
+                TrBytes("frmDel", "The new list needs a question.\r\nPlease type one in.")};
     const struct {
         ResetBox box;
         const std::string& object;
-        const char* answer;
-    } objects[] = {{ResetBox::YesObject, yesObject, "YES"}, {ResetBox::NoObject, noObject, "NO"}};
+        const char* missing;
+        const char* reference;
+    } objects[] = {
+        {ResetBox::YesObject, yesObject,
+         QT_TRANSLATE_NOOP("frmDel",
+                           "The new list needs an object for the answer YES.\r\nPlease type one "
+                           "in."),
+         QT_TRANSLATE_NOOP("frmDel",
+                           "The object for the answer YES cannot begin with \"*\": the list would "
+                           "take it for a reference to a position.\r\nPlease change the object.")},
+        {ResetBox::NoObject, noObject,
+         QT_TRANSLATE_NOOP("frmDel",
+                           "The new list needs an object for the answer NO.\r\nPlease type one "
+                           "in."),
+         QT_TRANSLATE_NOOP("frmDel",
+                           "The object for the answer NO cannot begin with \"*\": the list would "
+                           "take it for a reference to a position.\r\nPlease change the object.")},
+    };
     for (const auto& o : objects) {
         const std::string trimmed = knowledge::Trim(o.object);
         if (trimmed.empty())
-            return {o.box, std::string("The new list needs an object for the answer ") + o.answer +
-                               ".\r\nPlease type one in."};
+            return {o.box, TrBytes("frmDel", o.missing)};
         if (knowledge::IsReference(trimmed))
-            return {o.box, std::string("The object for the answer ") + o.answer +
-                               " cannot begin with \"*\": the list would take it for a "
-                               "reference to a position.\r\nPlease change the object."};
+            return {o.box, TrBytes("frmDel", o.reference)};
     }
     return {};
 }
@@ -35,9 +55,9 @@ knowledge::KnowledgeBase NewList(const std::string& question, const std::string&
                                  const std::string& noObject) {
     knowledge::KnowledgeBase kb;
     kb.PositionCount = 1;
-    kb.Questions[1] = knowledge::SentenceCase(knowledge::Trim(question));
-    kb.YesAnswers[1] = knowledge::LowerCase(knowledge::Trim(yesObject));
-    kb.NoAnswers[1] = knowledge::LowerCase(knowledge::Trim(noObject));
+    kb.Questions[1] = knowledge::ShownCase(knowledge::Trim(question));
+    kb.YesAnswers[1] = knowledge::StoredObjectCase(knowledge::Trim(yesObject));
+    kb.NoAnswers[1] = knowledge::StoredObjectCase(knowledge::Trim(noObject));
     return kb;
 }
 

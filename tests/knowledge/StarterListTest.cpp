@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,22 +15,82 @@
 namespace knowledge {
 namespace {
 
-std::string StarterBytes() {
-    std::string bytes = testing_support::ReadFile(PONDERIX_SOURCE_DIR "/data/objects.lst");
-    EXPECT_FALSE(bytes.empty()) << "data/objects.lst is missing";
-    return bytes;
+// A starter list: English's data/objects.lst, or another language's
+// data/<language>/objects.lst.
+struct Starter {
+    std::string language;
+    std::filesystem::path file;
+};
+
+std::vector<Starter> StarterLists() {
+    const std::filesystem::path data = PONDERIX_SOURCE_DIR "/data";
+    std::vector<Starter> lists = {{"en", data / "objects.lst"}};
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        if (entry.is_directory() && std::filesystem::exists(entry.path() / "objects.lst"))
+            lists.push_back({entry.path().filename().string(), entry.path() / "objects.lst"});
+    std::sort(lists.begin() + 1, lists.end(),
+              [](const Starter& a, const Starter& b) { return a.language < b.language; });
+    return lists;
 }
 
-KnowledgeBase StarterList() {
-    KnowledgeBase kb;
-    EXPECT_TRUE(ParseKnowledgeBase(StarterBytes(), kb).ok());
-    return kb;
+// Every starter list is held to the same standard; the tests below run once
+// for each, named by its language.
+class StarterList : public ::testing::TestWithParam<Starter> {
+  protected:
+    std::string StarterBytes() const {
+        std::string bytes = testing_support::ReadFile(GetParam().file);
+        EXPECT_FALSE(bytes.empty()) << GetParam().file << " is missing";
+        return bytes;
+    }
+    KnowledgeBase StarterKnowledge() const {
+        KnowledgeBase kb;
+        EXPECT_TRUE(ParseKnowledgeBase(StarterBytes(), kb).ok());
+        return kb;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, StarterList, ::testing::ValuesIn(StarterLists()),
+                         [](const ::testing::TestParamInfo<Starter>& param) {
+                             return param.param.language;
+                         });
+
+// An object as it reads after the guess row's "Is it" in its language: in
+// English in lower case, with "a", "an" or none; in German with its article
+// in lower case ("ein Hund", "eine Katze", "die Sonne" for what there is
+// one of) or none, its noun then with a capital ("Gras", "Schuhe").
+bool ReadsAsAnObjectOf(const std::string& language, const std::string& object) {
+    if (language == "en")
+        return object == LowerCase(object);
+    if (language == "de") {
+        const std::string first = object.substr(0, object.find(' '));
+        static const std::set<std::string> kArticles = {"ein", "eine", "der", "die", "das"};
+        if (kArticles.count(LowerCase(first)))
+            return first == LowerCase(first) && first.size() < object.size();
+        return !object.empty() && object[0] != LowerChar(object[0]);
+    }
+    return !object.empty();
+}
+
+TEST(StarterListObjects, ReadAsTheirLanguageWritesThemAfterTheGuessRow) {
+    const struct {
+        const char* language;
+        const char* object;
+        bool reads;
+    } cases[] = {
+        {"en", "a dog", true},     {"en", "shoes", true},      {"en", "A dog", false},
+        {"de", "ein Hund", true},  {"de", "eine Katze", true}, {"de", "Gras", true},
+        {"de", "die Sonne", true}, {"de", "Die Sonne", false}, {"de", "\xc4pfel", true},
+        {"de", "Ein Hund", false}, {"de", "hund", false},      {"de", "einer Katze", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadsAsAnObjectOf(c.language, c.object), c.reads)
+            << c.language << ": " << c.object;
 }
 
 // The list a new player starts with: it must load, save back unchanged, and
 // be a real tree in which every question is reached and every leaf is an
 // object.
-TEST(StarterList, IsATreeOfAtLeastFortyObjectsThatSavesBackByteForByte) {
+TEST_P(StarterList, IsATreeOfAtLeastFortyObjectsThatSavesBackByteForByte) {
     const std::string bytes = StarterBytes();
     KnowledgeBase kb;
     ASSERT_TRUE(ParseKnowledgeBase(bytes, kb).ok());
@@ -47,7 +108,7 @@ TEST(StarterList, IsATreeOfAtLeastFortyObjectsThatSavesBackByteForByte) {
                 EXPECT_TRUE(referenced.insert(child).second) << "referred to twice: " << child;
             } else {
                 EXPECT_TRUE(objects.insert(*answer).second) << "twice: " << *answer;
-                EXPECT_EQ(*answer, LowerCase(*answer));
+                EXPECT_TRUE(ReadsAsAnObjectOf(GetParam().language, *answer)) << *answer;
             }
         }
     }
@@ -58,7 +119,7 @@ TEST(StarterList, IsATreeOfAtLeastFortyObjectsThatSavesBackByteForByte) {
 
 // Every byte shows as the character meant: no control characters inside a
 // line and none of the five bytes that Windows-1252 leaves undefined.
-TEST(StarterList, HoldsOnlyPrintableWindows1252Text) {
+TEST_P(StarterList, HoldsOnlyPrintableWindows1252Text) {
     const std::string bytes = StarterBytes();
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto c = static_cast<unsigned char>(bytes[i]);
@@ -74,8 +135,8 @@ TEST(StarterList, HoldsOnlyPrintableWindows1252Text) {
 // Enough objects that a new player does not run out of them in an evening,
 // and enough free positions that most of the list is left for what players
 // teach.
-TEST(StarterList, KnowsAtLeast250ObjectsInAtMost300Records) {
-    const KnowledgeBase kb = StarterList();
+TEST_P(StarterList, KnowsAtLeast250ObjectsInAtMost300Records) {
+    const KnowledgeBase kb = StarterKnowledge();
     int objects = 0;
     for (int p = 1; p <= kb.PositionCount; ++p)
         objects += !IsReference(kb.YesAnswers[p]) + !IsReference(kb.NoAnswers[p]);
@@ -108,8 +169,8 @@ void CollectLeaves(const KnowledgeBase& kb, int position, std::vector<std::strin
     path.pop_back();
 }
 
-TEST(StarterList, GamesTakeAtMost12QuestionsAndNineOnTheMedian) {
-    const KnowledgeBase kb = StarterList();
+TEST_P(StarterList, GamesTakeAtMost12QuestionsAndNineOnTheMedian) {
+    const KnowledgeBase kb = StarterKnowledge();
     std::vector<std::string> path;
     std::vector<Leaf> leaves;
     CollectLeaves(kb, 1, path, leaves);
@@ -142,7 +203,7 @@ bool StartsWithVowelSound(const std::string& word) {
     return !word.empty() && std::string("aeiou").find(LowerChar(word[0])) != std::string::npos;
 }
 
-TEST(StarterList, ArticleRuleHearsTheSoundNotTheLetter) {
+TEST(EnglishStarterList, ArticleRuleHearsTheSoundNotTheLetter) {
     const struct {
         const char* word;
         bool vowelSound;
@@ -157,8 +218,11 @@ TEST(StarterList, ArticleRuleHearsTheSoundNotTheLetter) {
 }
 
 // Objects read as they follow "Is it": "an owl", "a unicorn", never "a owl".
-TEST(StarterList, ObjectsTakeTheArticleThatFitsTheNextWord) {
-    const KnowledgeBase kb = StarterList();
+TEST(EnglishStarterList, ObjectsTakeTheArticleThatFitsTheNextWord) {
+    KnowledgeBase kb;
+    ASSERT_TRUE(
+        ParseKnowledgeBase(testing_support::ReadFile(PONDERIX_SOURCE_DIR "/data/objects.lst"), kb)
+            .ok());
     for (int p = 1; p <= kb.PositionCount; ++p) {
         for (const std::string* answer : {&kb.YesAnswers[p], &kb.NoAnswers[p]}) {
             if (IsReference(*answer))
