@@ -28,7 +28,8 @@ std::vector<std::string> ObjectItems(const knowledge::KnowledgeBase& kb) {
     std::vector<std::string> items;
     for (int p = 1; p <= kb.PositionCount; ++p)
         for (const std::string* answer : {&kb.YesAnswers[p], &kb.NoAnswers[p]}) {
-            if (knowledge::IsReference(*answer) || knowledge::IsDeletedInSentenceCase(knowledge::SentenceCase(*answer)))
+            if (knowledge::IsReference(*answer) ||
+                knowledge::IsDeletedInSentenceCase(knowledge::SentenceCase(*answer)))
                 continue;
             items.push_back(knowledge::ShownCase(*answer));
         }

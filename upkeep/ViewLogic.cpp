@@ -199,10 +199,10 @@ std::string SpokenAnswer(const std::string& caption) {
 }  // namespace
 
 std::string SpokenRecord(const RecordView& view, bool withPosition) {
-    std::string spoken = Fill(TrBytes("frmView", "%1 %2 Yes: %3 No: %4"),
-                              {withPosition ? Sentence(view.positionCaption) : std::string(),
-                               Sentence(view.question), Sentence(SpokenAnswer(view.yesAnswer)),
-                               Sentence(SpokenAnswer(view.noAnswer))});
+    std::string spoken = Fill(
+        TrBytes("frmView", "%1 %2 Yes: %3 No: %4"),
+        {withPosition ? Sentence(view.positionCaption) : std::string(), Sentence(view.question),
+         Sentence(SpokenAnswer(view.yesAnswer)), Sentence(SpokenAnswer(view.noAnswer))});
     if (!withPosition && spoken.starts_with(' '))
         spoken.erase(0, 1);
     return spoken;
