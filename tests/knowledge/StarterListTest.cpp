@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,16 +72,15 @@ TEST(StarterList, HoldsOnlyPrintableWindows1252Text) {
     }
 }
 
-// Enough objects that a new player does not run out of them in an evening,
-// and enough free positions that most of the list is left for what players
-// teach.
-TEST(StarterList, KnowsAtLeast250ObjectsInAtMost300Records) {
+// Enough objects that most of what a new player thinks of is known, and at
+// least half of the list's positions left free for what players teach.
+TEST(StarterList, KnowsAtLeast450ObjectsInAtMost500Records) {
     const KnowledgeBase kb = StarterList();
     int objects = 0;
     for (int p = 1; p <= kb.PositionCount; ++p)
         objects += !IsReference(kb.YesAnswers[p]) + !IsReference(kb.NoAnswers[p]);
-    EXPECT_GE(objects, 250);
-    EXPECT_LE(kb.PositionCount, 300);
+    EXPECT_GE(objects, 450);
+    EXPECT_LE(kb.PositionCount, kMaxPositions / 2);
 }
 
 struct Leaf {
@@ -108,7 +108,7 @@ void CollectLeaves(const KnowledgeBase& kb, int position, std::vector<std::strin
     path.pop_back();
 }
 
-TEST(StarterList, GamesTakeAtMost12QuestionsAndNineOnTheMedian) {
+TEST(StarterList, GamesTakeAtMost13QuestionsAndTenOnTheMedian) {
     const KnowledgeBase kb = StarterList();
     std::vector<std::string> path;
     std::vector<Leaf> leaves;
@@ -117,13 +117,55 @@ TEST(StarterList, GamesTakeAtMost12QuestionsAndNineOnTheMedian) {
 
     std::vector<int> lengths;
     for (const Leaf& leaf : leaves) {
-        EXPECT_LE(leaf.questions, 12) << leaf.object;
+        EXPECT_LE(leaf.questions, 13) << leaf.object;
         lengths.push_back(leaf.questions);
     }
     // The upper middle for an even count, so that an even list cannot pass on
     // an average of two lengths.
     std::nth_element(lengths.begin(), lengths.begin() + lengths.size() / 2, lengths.end());
-    EXPECT_LE(lengths[lengths.size() / 2], 9);
+    EXPECT_LE(lengths[lengths.size() / 2], 10);
+}
+
+// Whether a question asks two things at once by joining a second clause to
+// the first: ", or ...", or "... or is it / or does it / or can people ...".
+// A player must then check each half, and an honest answer to one half can
+// be the wrong answer to the question. A list of kinds ("a bird, an insect
+// or a worm") is one thing and passes.
+bool JoinsTwoClauses(const std::string& question) {
+    static const std::regex kSecondClause(
+        R"(,\s*or\b|\bor\s+(is|are|was|were|does|do|did|can|could|has|have|will|would)\s+)"
+        R"((it|they|you|people|there)\b)",
+        std::regex::icase);
+    return std::regex_search(question, kSecondClause);
+}
+
+TEST(StarterList, JoinedClauseRuleFindsASecondClauseNotAListOfKinds) {
+    const struct {
+        const char* question;
+        bool joined;
+    } cases[] = {
+        {"Does it hop, or is it smaller than a rabbit?", true},
+        {"Is it a farm animal, or does it have a hump?", true},
+        {"Does it need electricity or batteries, or is it a garden or workshop tool?", true},
+        {"Does it come from a cow, or is it made with milk?", true},
+        {"Is it a farm animal or does it have a hump?", true},
+        {"Does it fly OR CAN IT swim?", true},
+        {"Is it sweet or do people salt it?", true},
+        {"Is it a bird, an insect, a spider, a slug, a snail or a worm?", false},
+        {"Is it milk or a drink made with milk?", false},
+        {"Is it for play, sport or music?", false},
+        {"Do people walk or drive along it or across it?", false},
+        {"Is it a door or a window?", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JoinsTwoClauses(c.question), c.joined) << c.question;
+}
+
+// One thing at a time: no question of the starter list asks two.
+TEST(StarterList, NoQuestionJoinsTwoClauses) {
+    const KnowledgeBase kb = StarterList();
+    for (int p = 1; p <= kb.PositionCount; ++p)
+        EXPECT_FALSE(JoinsTwoClauses(kb.Questions[p])) << p << ": " << kb.Questions[p];
 }
 
 // Whether a word is said with a vowel sound first, so that "an" goes before
