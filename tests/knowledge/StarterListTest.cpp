@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,17 +18,28 @@ namespace {
 
 // A starter list: English's data/objects.lst, or another language's
 // data/<language>/objects.lst.
+// What each starter list is held to: the English list knows most of what
+// players think of and still leaves half the list free; a newer language's
+// list starts smaller.
+struct Limits {
+    int objects = 250;   // at least
+    int records = 300;   // at most
+    int questions = 12;  // before any guess, at most
+    int median = 9;      // questions before a guess, at most on the median
+};
+
 struct Starter {
     std::string language;
     std::filesystem::path file;
+    Limits limits;
 };
 
 std::vector<Starter> StarterLists() {
     const std::filesystem::path data = PONDERIX_SOURCE_DIR "/data";
-    std::vector<Starter> lists = {{"en", data / "objects.lst"}};
+    std::vector<Starter> lists = {{"en", data / "objects.lst", {450, kMaxPositions / 2, 13, 10}}};
     for (const auto& entry : std::filesystem::directory_iterator(data))
         if (entry.is_directory() && std::filesystem::exists(entry.path() / "objects.lst"))
-            lists.push_back({entry.path().filename().string(), entry.path() / "objects.lst"});
+            lists.push_back({entry.path().filename().string(), entry.path() / "objects.lst", {}});
     std::sort(lists.begin() + 1, lists.end(),
               [](const Starter& a, const Starter& b) { return a.language < b.language; });
     return lists;
@@ -132,16 +144,16 @@ TEST_P(StarterList, HoldsOnlyPrintableWindows1252Text) {
     }
 }
 
-// Enough objects that a new player does not run out of them in an evening,
-// and enough free positions that most of the list is left for what players
-// teach.
-TEST_P(StarterList, KnowsAtLeast250ObjectsInAtMost300Records) {
+// Enough objects that most of what a new player thinks of is known, and room
+// left in the list for what players teach.
+TEST_P(StarterList, KnowsEnoughObjectsAndLeavesRoomToTeach) {
     const KnowledgeBase kb = StarterKnowledge();
+    const Limits& limits = GetParam().limits;
     int objects = 0;
     for (int p = 1; p <= kb.PositionCount; ++p)
         objects += !IsReference(kb.YesAnswers[p]) + !IsReference(kb.NoAnswers[p]);
-    EXPECT_GE(objects, 250);
-    EXPECT_LE(kb.PositionCount, 300);
+    EXPECT_GE(objects, limits.objects);
+    EXPECT_LE(kb.PositionCount, limits.records);
 }
 
 struct Leaf {
@@ -169,8 +181,9 @@ void CollectLeaves(const KnowledgeBase& kb, int position, std::vector<std::strin
     path.pop_back();
 }
 
-TEST_P(StarterList, GamesTakeAtMost12QuestionsAndNineOnTheMedian) {
+TEST_P(StarterList, GamesTakeFewQuestionsAtMostAndOnTheMedian) {
     const KnowledgeBase kb = StarterKnowledge();
+    const Limits& limits = GetParam().limits;
     std::vector<std::string> path;
     std::vector<Leaf> leaves;
     CollectLeaves(kb, 1, path, leaves);
@@ -178,13 +191,58 @@ TEST_P(StarterList, GamesTakeAtMost12QuestionsAndNineOnTheMedian) {
 
     std::vector<int> lengths;
     for (const Leaf& leaf : leaves) {
-        EXPECT_LE(leaf.questions, 12) << leaf.object;
+        EXPECT_LE(leaf.questions, limits.questions) << leaf.object;
         lengths.push_back(leaf.questions);
     }
     // The upper middle for an even count, so that an even list cannot pass on
     // an average of two lengths.
     std::nth_element(lengths.begin(), lengths.begin() + lengths.size() / 2, lengths.end());
-    EXPECT_LE(lengths[lengths.size() / 2], 9);
+    EXPECT_LE(lengths[lengths.size() / 2], limits.median);
+}
+
+// Whether a question asks two things at once by joining a second clause to
+// the first: ", or ...", or "... or is it / or does it / or can people ...".
+// A player must then check each half, and an honest answer to one half can
+// be the wrong answer to the question. A list of kinds ("a bird, an insect
+// or a worm") is one thing and passes.
+bool JoinsTwoClauses(const std::string& question) {
+    static const std::regex kSecondClause(
+        R"(,\s*or\b|\bor\s+(is|are|was|were|does|do|did|can|could|has|have|will|would)\s+)"
+        R"((it|they|you|people|there)\b)",
+        std::regex::icase);
+    return std::regex_search(question, kSecondClause);
+}
+
+TEST(EnglishStarterList, JoinedClauseRuleFindsASecondClauseNotAListOfKinds) {
+    const struct {
+        const char* question;
+        bool joined;
+    } cases[] = {
+        {"Does it hop, or is it smaller than a rabbit?", true},
+        {"Is it a farm animal, or does it have a hump?", true},
+        {"Does it need electricity or batteries, or is it a garden or workshop tool?", true},
+        {"Does it come from a cow, or is it made with milk?", true},
+        {"Is it a farm animal or does it have a hump?", true},
+        {"Does it fly OR CAN IT swim?", true},
+        {"Is it sweet or do people salt it?", true},
+        {"Is it a bird, an insect, a spider, a slug, a snail or a worm?", false},
+        {"Is it milk or a drink made with milk?", false},
+        {"Is it for play, sport or music?", false},
+        {"Do people walk or drive along it or across it?", false},
+        {"Is it a door or a window?", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JoinsTwoClauses(c.question), c.joined) << c.question;
+}
+
+// One thing at a time: no question of the English starter list asks two.
+TEST(EnglishStarterList, NoQuestionJoinsTwoClauses) {
+    KnowledgeBase kb;
+    ASSERT_TRUE(
+        ParseKnowledgeBase(testing_support::ReadFile(PONDERIX_SOURCE_DIR "/data/objects.lst"), kb)
+            .ok());
+    for (int p = 1; p <= kb.PositionCount; ++p)
+        EXPECT_FALSE(JoinsTwoClauses(kb.Questions[p])) << p << ": " << kb.Questions[p];
 }
 
 // Whether a word is said with a vowel sound first, so that "an" goes before
