@@ -51,7 +51,7 @@ std::filesystem::path ResolveTarget(const std::filesystem::path& file) {
 std::optional<mode_t> NewFileMode() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("Umask:", 0) != 0)
+        if (!line.starts_with("Umask:"))
             continue;
         char* end = nullptr;
         const unsigned long mask = std::strtoul(line.c_str() + 6, &end, 8);

@@ -12,8 +12,7 @@ using knowledge::KnowledgeBase;
 
 bool IsGuessCaption(const std::string& caption) {
     const std::string& after = knowledge::Rules().guessAfter;
-    return caption.size() >= after.size() &&
-           caption.compare(caption.size() - after.size(), after.size(), after) == 0;
+    return caption.ends_with(after);
 }
 
 std::string GuessCaption(const std::string& object) {
