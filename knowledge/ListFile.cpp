@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "knowledge/Messages.h"
+
 namespace knowledge {
 
 namespace {
@@ -444,8 +446,7 @@ SaveOutcome SaveKnowledgeBase(const KnowledgeBase& kb, const std::filesystem::pa
             out.status = SaveStatus::Failed;
             out.refusal = SaveRefusal::LineBreak;
             out.position = p;
-            out.reason = "The " + std::string(t.name) + " of position " + std::to_string(p) +
-                         " holds a line break, which a list cannot hold; nothing was written.";
+            out.reason = LineBreakText(t.name, p);
             return out;
         }
     }

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "knowledge/ListFile.h"
-
 namespace play {
 
 inline constexpr const char* kSettingsSection = "Settings";
@@ -29,8 +27,5 @@ struct RunCount {
 
 // From the stored text (the default "0" when missing) to this run's count.
 RunCount NextRunCount(const std::string& stored);
-
-// What the start-up tells the player about a list file the loader refused.
-std::string RefusalText(const knowledge::LoadOutcome& outcome);
 
 }  // namespace play

@@ -98,24 +98,8 @@ bool TablesFull(const knowledge::KnowledgeBase& kb) {
     return kb.PositionCount >= knowledge::kMaxPositions;
 }
 
-std::string FullAtGuessText() {
-    return "The list is full: it holds " + std::to_string(knowledge::kMaxPositions) +
-           " records, the most it can hold.\r\nNothing more can be learned, so a new game "
-           "starts.";
-}
-
-std::string TablesFullText() {
-    return "The list is full: it holds " + std::to_string(knowledge::kMaxPositions) +
-           " records, the most it can hold.\r\nNothing was added.";
-}
-
 bool ObjectRefused(const std::string& object) {
     return knowledge::IsReference(object);
-}
-
-std::string ObjectRefusedText() {
-    return "An object cannot begin with \"*\": the list would take it for a reference to a "
-           "position.\r\nPlease change the object.";
 }
 
 bool Splice(knowledge::KnowledgeBase& kb, std::int16_t currentPosition, std::int16_t lastBranch,

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "knowledge/ListFile.h"
+#include "knowledge/Messages.h"
 #include "knowledge/TextHelpers.h"
 #include "play/Play.h"
 #include "play/TeachLogic.h"
@@ -139,7 +140,7 @@ void frmAdd::Text2_LostFocus() {
 bool frmAdd::Storable(toolkit::TextBox* box) {
     const std::optional<QString> stored = toolkit::StorableText(box->text());
     if (!stored) {
-        toolkit::MsgBox(this, QString::fromLatin1(toolkit::kUnstorableText), Icon::Warning,
+        toolkit::MsgBox(this, QString::fromLatin1(knowledge::kUnstorableText), Icon::Warning,
                         Buttons::Ok, QString::fromLatin1(toolkit::kTryAgainTitle));
         box->setFocus(Qt::OtherFocusReason);
         return false;
@@ -162,8 +163,8 @@ void frmAdd::Command1_Click() {
             OfferArticle(entry);
     }
     auto refuseFull = [this] {
-        toolkit::MsgBox(this, FromBytes(TablesFullText()), Icon::Information, Buttons::Ok,
-                        QString::fromLatin1(toolkit::kProgramTitle));
+        toolkit::MsgBox(this, FromBytes(knowledge::TablesFullText()), Icon::Information,
+                        Buttons::Ok, QString::fromLatin1(toolkit::kProgramTitle));
     };
     // Asked first, so that a full list is told before any question.
     if (TablesFull(state_.kb)) {
@@ -171,7 +172,7 @@ void frmAdd::Command1_Click() {
         return;
     }
     if (ObjectRefused(ToBytes(Text1->text()))) {
-        toolkit::MsgBox(this, FromBytes(ObjectRefusedText()), Icon::Warning, Buttons::Ok,
+        toolkit::MsgBox(this, FromBytes(knowledge::ObjectRefusedText()), Icon::Warning, Buttons::Ok,
                         QString::fromLatin1(toolkit::kTryAgainTitle));
         return;
     }
@@ -198,8 +199,8 @@ void frmAdd::Command1_Click() {
 
     // A list that cannot be saved still holds what was taught: the game goes on.
     // Kept: the player chose to leave a file another program changed as it is.
-    toolkit::SaveList(this, state_.kb, &state_.listSeen, toolkit::NotSavedLead(),
-                      kTeachNotSavedConsequence);
+    toolkit::SaveList(this, state_.kb, &state_.listSeen, knowledge::NotSavedLead(),
+                      knowledge::kTeachNotSavedConsequence);
 
     ShowBoard(state_);
     close();

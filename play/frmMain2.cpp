@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "knowledge/Messages.h"
 #include "play/Play.h"
 #include "play/TeachLogic.h"
 #include "toolkit/Boxes.h"
@@ -168,8 +169,9 @@ void frmMain2::Answer(int r, bool yes) {
         case Outcome::WrongGuess:
             if (TablesFull(state_.kb)) {
                 toolkit::Later(this, [this] {
-                    toolkit::MsgBox(this, toolkit::FromBytes(FullAtGuessText()), Icon::Information,
-                                    Buttons::Ok, QString::fromLatin1(toolkit::kProgramTitle));
+                    toolkit::MsgBox(this, toolkit::FromBytes(knowledge::FullAtGuessText()),
+                                    Icon::Information, Buttons::Ok,
+                                    QString::fromLatin1(toolkit::kProgramTitle));
                     ResetBoard();
                 });
                 return;
@@ -179,14 +181,15 @@ void frmMain2::Answer(int r, bool yes) {
             return;
         case Outcome::TooManyQuestions:
             toolkit::Later(this, [this] {
-                toolkit::MsgBox(this, toolkit::FromBytes(TooManyQuestionsText()), Icon::Information,
-                                Buttons::Ok, QString::fromLatin1(toolkit::kProgramTitle));
+                toolkit::MsgBox(this, toolkit::FromBytes(knowledge::TooManyQuestionsText()),
+                                Icon::Information, Buttons::Ok,
+                                QString::fromLatin1(toolkit::kProgramTitle));
                 ResetBoard();
             });
             return;
         case Outcome::BadReference:
             toolkit::Later(this, [this, reference = out.reference] {
-                toolkit::MsgBox(this, toolkit::FromBytes(BadReferenceText(reference)),
+                toolkit::MsgBox(this, toolkit::FromBytes(knowledge::BadReferenceText(reference)),
                                 Icon::Warning, Buttons::Ok,
                                 QString::fromLatin1(toolkit::kProgramTitle));
                 ResetBoard();

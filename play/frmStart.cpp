@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "knowledge/ListFile.h"
+#include "knowledge/Messages.h"
 #include "knowledge/TextHelpers.h"
 #include "play/Play.h"
 #include "play/StartLogic.h"
@@ -62,7 +63,7 @@ void frmStart::Command1_Click() {
     if (!loaded.ok()) {
         const QString text = loaded.error == knowledge::LoadError::CannotOpen
                                  ? QString::fromLatin1(kNotFoundText)
-                                 : toolkit::FromBytes(RefusalText(loaded));
+                                 : toolkit::FromBytes(knowledge::RefusalText(loaded));
         toolkit::MsgBox(this, text, Icon::Error, Buttons::Ok, QStringLiteral("Critical stop"));
         close();
         return;

@@ -3,24 +3,12 @@
 
 #include <QString>
 
+#include "knowledge/Messages.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/Window.h"
 
 namespace toolkit {
-
-std::string NotSavedLead() {
-    return std::string("The list could not be saved to ") + knowledge::kListFileName + ".";
-}
-
-std::string ChangedOnDiskText() {
-    const std::string file = knowledge::kListFileName;
-    return file +
-           " was changed by another program since this game read or last saved it.\r\n"
-           "\r\nReplace it with this game's list? What the other program changed would be "
-           "lost.\r\n\r\nNo keeps " +
-           file + " as it is, and this game goes on with its own list in memory.";
-}
 
 bool ReportSave(QWidget* parent, const knowledge::SaveOutcome& outcome, const std::string& lead,
                 const std::string& consequence) {
@@ -32,11 +20,10 @@ bool ReportSave(QWidget* parent, const knowledge::SaveOutcome& outcome, const st
         case knowledge::SaveStatus::Saved:
             return true;
         case knowledge::SaveStatus::SavedNotDurable:
-            MsgBox(parent,
-                   QStringLiteral("The list was saved, but it may not have reached the "
-                                  "disk.\r\n") +
-                       reason,
-                   Icon::Warning, Buttons::Ok, title);
+            MsgBox(
+                parent,
+                QString::fromLatin1(knowledge::kNotDurableLead) + QStringLiteral("\r\n") + reason,
+                Icon::Warning, Buttons::Ok, title);
             return true;
         case knowledge::SaveStatus::ChangedMeanwhile:  // SaveList asks about it instead
         case knowledge::SaveStatus::Failed: {
@@ -59,8 +46,8 @@ SaveResult SaveList(QWidget* parent, const knowledge::KnowledgeBase& kb, knowled
     knowledge::ListSeen expected = seen ? *seen : knowledge::ListSeen{};
     for (bool changed = !knowledge::StillAsSeen(expected, file);;) {
         if (changed &&
-            MsgBox(parent, FromBytes(ChangedOnDiskText()), Icon::Warning, Buttons::YesNoDefaultNo,
-                   QString::fromLatin1(kProgramTitle)) != Answer::Yes)
+            MsgBox(parent, FromBytes(knowledge::ChangedOnDiskText()), Icon::Warning,
+                   Buttons::YesNoDefaultNo, QString::fromLatin1(kProgramTitle)) != Answer::Yes)
             return SaveResult::Kept;
         const knowledge::SaveOutcome out = knowledge::SaveKnowledgeBase(kb, file, &expected);
         // Changed again while the new list was written: asked as before,

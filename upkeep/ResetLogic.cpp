@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "upkeep/ResetLogic.h"
 
+#include "knowledge/Messages.h"
 #include "knowledge/TextHelpers.h"
 
 namespace upkeep {
@@ -12,7 +13,7 @@ bool ConfirmationGiven(const std::string& typed) {
 ResetRefusal RefusedEntry(const std::string& question, const std::string& yesObject,
                           const std::string& noObject) {
     if (knowledge::Trim(question).empty())
-        return {ResetBox::Question, "The new list needs a question.\r\nPlease type one in."};
+        return {ResetBox::Question, knowledge::NoQuestionText()};
     const struct {
         ResetBox box;
         const std::string& object;
@@ -21,12 +22,9 @@ ResetRefusal RefusedEntry(const std::string& question, const std::string& yesObj
     for (const auto& o : objects) {
         const std::string trimmed = knowledge::Trim(o.object);
         if (trimmed.empty())
-            return {o.box, std::string("The new list needs an object for the answer ") + o.answer +
-                               ".\r\nPlease type one in."};
+            return {o.box, knowledge::NoObjectText(o.answer)};
         if (knowledge::IsReference(trimmed))
-            return {o.box, std::string("The object for the answer ") + o.answer +
-                               " cannot begin with \"*\": the list would take it for a "
-                               "reference to a position.\r\nPlease change the object."};
+            return {o.box, knowledge::ObjectIsReferenceText(o.answer)};
     }
     return {};
 }

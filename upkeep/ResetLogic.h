@@ -26,9 +26,6 @@ inline constexpr const char* kDefaultYes = "A dog";
 inline constexpr const char* kDefaultNo = "A house";
 inline constexpr const char* kDefaultSure = "Are you sure you want to delete every object?";
 
-// The lead of the error box when the new list cannot be written.
-inline constexpr const char* kNotWrittenText = "The new list could not be written.";
-
 // The phrase, whatever its case and with blanks around it ignored; inner
 // blanks must be single and nothing may be added.
 bool ConfirmationGiven(const std::string& typed);

@@ -3,7 +3,6 @@
 
 #include <string_view>
 
-#include "knowledge/Excerpt.h"
 #include "knowledge/TextHelpers.h"
 
 namespace upkeep {
@@ -14,10 +13,6 @@ namespace {
 
 std::string Digits(long long n) {
     return std::to_string(n);
-}
-
-std::string RangeText(std::int16_t positionCount) {
-    return "from 1 to " + Digits(positionCount);
 }
 
 }  // namespace
@@ -96,12 +91,6 @@ GoToTarget GoToTargetOf(const KnowledgeBase& kb, const std::string& reference) {
     return {true, position};
 }
 
-std::string NoSuchPositionText(const KnowledgeBase& kb, const std::string& reference) {
-    return "The list holds no record at position " + knowledge::QuotedReferenceNumber(reference) +
-           " (the answer reads \"" + knowledge::Excerpt(reference) +
-           "\").\r\nIts records are numbered " + RangeText(kb.PositionCount) + ".";
-}
-
 TypedPosition ReadTypedPosition(const std::string& entry, std::int16_t positionCount) {
     if (entry.empty())
         return {};
@@ -112,10 +101,6 @@ TypedPosition ReadTypedPosition(const std::string& entry, std::int16_t positionC
     if (!(value >= 1 && value <= positionCount))
         return {TypedPositionKind::OutOfRange, 0};
     return {TypedPositionKind::Go, knowledge::RoundToInt16(value)};
-}
-
-std::string NotANumberText(std::int16_t positionCount) {
-    return "A position number is needed, " + RangeText(positionCount) + ".";
 }
 
 EditRule EditRuleFor(const KnowledgeBase& kb, Field field, std::int16_t p) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "knowledge/ListFile.h"
+#include "knowledge/Messages.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
@@ -91,7 +92,7 @@ void frmDel::Command1_Click() {
     for (toolkit::TextBox* box : {Text1, Text2, Text3}) {
         const std::optional<QString> stored = toolkit::StorableText(box->text());
         if (!stored) {
-            toolkit::MsgBox(this, QString::fromLatin1(toolkit::kUnstorableText),
+            toolkit::MsgBox(this, QString::fromLatin1(knowledge::kUnstorableText),
                             toolkit::Icon::Warning, toolkit::Buttons::Ok,
                             QString::fromLatin1(toolkit::kTryAgainTitle));
             box->setFocus(Qt::OtherFocusReason);
@@ -119,7 +120,7 @@ void frmDel::Command1_Click() {
                 toolkit::ToBytes(Text3->text()));
     // The same safe save as every other write: a failed one leaves the old
     // file whole, so the dialog stays open for another try or Cancel.
-    switch (toolkit::SaveList(this, list, &seen_, kNotWrittenText, "")) {
+    switch (toolkit::SaveList(this, list, &seen_, knowledge::kNotWrittenText, "")) {
         case toolkit::SaveResult::Failed:
             return;
         case toolkit::SaveResult::Kept:  // the other program's list stays, and so does the game's

@@ -8,6 +8,7 @@
 #include <QSlider>
 
 #include "knowledge/ListFile.h"
+#include "knowledge/Messages.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
@@ -172,8 +173,8 @@ void frmView::GoTo(const std::string& reference) {
     const GoToTarget target = GoToTargetOf(kb_, reference);
     if (!target.found) {
         // The record on show stays; nothing is read beyond the records held.
-        toolkit::MsgBox(this, FromBytes(NoSuchPositionText(kb_, reference)), Icon::Warning,
-                        Buttons::Ok, QString::fromLatin1(kTryAgainTitle));
+        toolkit::MsgBox(this, FromBytes(knowledge::NoSuchPositionText(kb_, reference)),
+                        Icon::Warning, Buttons::Ok, QString::fromLatin1(kTryAgainTitle));
         return;
     }
     MoveTo(target.position);
@@ -188,8 +189,8 @@ void frmView::Command9_Click() {
         case TypedPositionKind::Nothing:
             return;
         case TypedPositionKind::NotANumber:
-            toolkit::MsgBox(this, FromBytes(NotANumberText(kb_.PositionCount)), Icon::Warning,
-                            Buttons::Ok, QString::fromLatin1(kTryAgainTitle));
+            toolkit::MsgBox(this, FromBytes(knowledge::NotANumberText(kb_.PositionCount)),
+                            Icon::Warning, Buttons::Ok, QString::fromLatin1(kTryAgainTitle));
             return;
         case TypedPositionKind::OutOfRange:
             toolkit::MsgBox(this, QString::fromLatin1(kOutOfRangeText), Icon::Warning, Buttons::Ok,
@@ -211,7 +212,7 @@ void frmView::Edit(Field field) {
         const std::optional<QString> stored =
             toolkit::StorableText(typed, toolkit::ControlCount(FromBytes(rule.defaultText)));
         if (!stored) {
-            toolkit::MsgBox(this, QString::fromLatin1(toolkit::kUnstorableText), Icon::Warning,
+            toolkit::MsgBox(this, QString::fromLatin1(knowledge::kUnstorableText), Icon::Warning,
                             Buttons::Ok, QString::fromLatin1(kTryAgainTitle));
             continue;
         }
@@ -253,8 +254,8 @@ void frmView::done(int result) {
 
 void frmView::Form_Unload() {
     // A failed save has said why; saved or kept, the advice stands.
-    if (toolkit::SaveList(this, kb_, &seen_, toolkit::NotSavedLead(), kViewNotSavedConsequence) !=
-        toolkit::SaveResult::Failed)
+    if (toolkit::SaveList(this, kb_, &seen_, knowledge::NotSavedLead(),
+                          knowledge::kViewNotSavedConsequence) != toolkit::SaveResult::Failed)
         toolkit::ShowRestartAdvice(this);
 }
 

@@ -25,6 +25,7 @@
 #include "TestFiles.h"
 #include "Windows.h"
 #include "knowledge/ListFile.h"
+#include "knowledge/Messages.h"
 #include "play/frmAdd.h"
 #include "play/frmMain2.h"
 #include "play/frmStart.h"
@@ -162,7 +163,7 @@ class ChangedListTest : public ::testing::Test {
 };
 
 bool IsChangedBox(const ShownBox& box) {
-    return box.text == toolkit::FromBytes(toolkit::ChangedOnDiskText());
+    return box.text == toolkit::FromBytes(knowledge::ChangedOnDiskText());
 }
 
 // The reset writes the file only: the game in progress goes on with its
