@@ -11,10 +11,13 @@ namespace knowledge {
 
 namespace {
 
-// What went wrong, and the system's own words for it.
-std::string WithReason(const std::string& what, int error) {
-    return what + ": " + std::strerror(error);
+// A sentence that ends with the system's own words for what went wrong.
+std::string WithReason(const std::string& sentence, int error) {
+    return sentence + " (" + std::strerror(error) + ").";
 }
+
+constexpr const char* kRecordShape =
+    "Each record is three lines: a question, its yes answer and its no answer.";
 
 std::string RangeText(std::int16_t positionCount) {
     return "from 1 to " + std::to_string(positionCount);
@@ -24,44 +27,48 @@ std::string RangeText(std::int16_t positionCount) {
 
 std::string RefusalText(const LoadOutcome& outcome) {
     const std::string line = std::to_string(outcome.line);
-    std::string what;
+    std::string why;
+    // A list that was read and refused is as it was; one that was never
+    // opened as a list is neither read nor touched.
+    std::string then =
+        "The file has not been changed. Mend it, or replace it with a good list, and start the "
+        "program again.";
     switch (outcome.error) {
         case LoadError::NotRegularFile:
-            what = "it is " + outcome.reason +
-                   ", not a regular file. The game reads its list only from a regular file, and "
-                   "has not read this one.";
+            why = "It is " + outcome.reason +
+                  ", not a regular file, and the game reads its list only from a regular file.";
+            then = std::string(
+                       "Nothing has been read from it or written to it. Move it out of "
+                       "the way, put a list file named ") +
+                   kListFileName + " in its place, and start the program again.";
             break;
         case LoadError::TooLarge:
-            what = "it is " + std::to_string(outcome.size) + " bytes long, more than the " +
-                   std::to_string(kMaxListBytes) + " bytes (" +
-                   std::to_string(kMaxListBytes >> 20) +
-                   " MiB) that a list may hold. The game has not read it.";
+            why = "It is " + std::to_string(outcome.size) + " bytes long, more than the " +
+                  std::to_string(kMaxListBytes) + " bytes (" + std::to_string(kMaxListBytes >> 20) +
+                  " MiB) that a list may hold.";
             break;
         case LoadError::EmptyFile:
-            what =
-                "the file is empty. Each record is three lines: a question, its yes answer and "
-                "its no answer.";
+            why = std::string("It is empty. ") + kRecordShape;
             break;
         case LoadError::NoRecord:
-            what = "it holds no record (line " + line +
-                   "). Each record is three lines: a question, its yes answer and its no answer.";
+            why = std::string("It holds no record, only empty lines. ") + kRecordShape;
             break;
         case LoadError::CutRecord:
-            what = "it ends in the middle of a record: the record that starts on line " + line +
-                   " has fewer than three lines.";
+            why = "It ends in the middle of a record. The record that starts on line " + line +
+                  " has fewer than three lines.";
             break;
         case LoadError::TooManyRecords:
-            what = "it holds more than 1000 records (line " + line + " starts record 1001).";
+            why = "It holds more than 1000 records. Line " + line + " starts record 1001.";
             break;
         case LoadError::CannotOpen:
-            what = "it cannot be opened (" + outcome.reason + ").";
+            why = "It could not be opened (" + outcome.reason + ").";
+            then = "Nothing has been changed. Start the program again once the file can be read.";
             break;
         case LoadError::None:
             break;
     }
-    return std::string("The list file ") + kListFileName + " cannot be used: " + what +
-           "\r\n\r\nThe file has not been changed. Mend it, or replace it with a good list, and "
-           "start the program again.";
+    return std::string("The list file ") + kListFileName + " cannot be used.\r\n" + why +
+           "\r\n\r\n" + then;
 }
 
 std::string NotSavedLead() {
@@ -69,16 +76,15 @@ std::string NotSavedLead() {
 }
 
 std::string ChangedOnDiskText() {
-    const std::string file = kListFileName;
-    return file +
-           " was changed by another program since this game read or last saved it.\r\n"
-           "\r\nReplace it with this game's list? What the other program changed would be "
-           "lost.\r\n\r\nNo keeps " +
-           file + " as it is, and this game goes on with its own list in memory.";
+    return std::string("The list file ") + kListFileName +
+           " was changed by another program since this game read or last saved it.\r\n\r\n"
+           "Replace it with this game's list? What the other program changed would be "
+           "lost.\r\n\r\n"
+           "No keeps the file as it is, and this game goes on with its own list in memory.";
 }
 
 std::string MayNotBeChangedText(const std::string& file, int error) {
-    return WithReason(file + " may not be changed", error);
+    return WithReason("The file " + file + " may not be changed", error);
 }
 
 std::string NoNewFileText(const std::string& folder, int error) {
@@ -90,7 +96,7 @@ std::string WriteFailedText(const std::string& what, int error) {
 }
 
 std::string WriteCutShortText(const std::string& what) {
-    return "Writing the " + what + " was cut short: the disk may be full";
+    return "Writing the " + what + " was cut short. The disk may be full.";
 }
 
 std::string FlushFailedText(const std::string& what, int error) {
@@ -102,7 +108,7 @@ std::string CloseFailedText(const std::string& what, int error) {
 }
 
 std::string ChangedWhileWrittenText(const std::string& what, const std::string& file) {
-    return "The " + what + " " + file + " was changed while the new one was written";
+    return "The " + what + " " + file + " was changed while the new one was written.";
 }
 
 std::string ReplaceFailedText(const std::string& file, int error) {
@@ -116,7 +122,7 @@ std::string FolderNotFlushedText(const std::string& what, int error) {
 
 std::string LineBreakText(const std::string& field, int position) {
     return "The " + field + " of position " + std::to_string(position) +
-           " holds a line break, which a list cannot hold; nothing was written.";
+           " holds a line break, which a list cannot hold. Nothing was written.";
 }
 
 std::string TooManyQuestionsText() {

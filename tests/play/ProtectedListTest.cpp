@@ -76,7 +76,7 @@ void TeachInFolder(const fs::path& folder) {
     EXPECT_EQ(boxes.shown[1].icon, toolkit::Icon::Error);
     EXPECT_EQ(boxes.shown[1].text,
               "The list could not be saved to objects.lst.\r\n"
-              "objects.lst may not be changed: Permission denied\r\n\r\n"
+              "The file objects.lst may not be changed (Permission denied).\r\n\r\n"
               "What you taught stays in use until the program ends.");
     // The game goes on with what it was taught.
     EXPECT_EQ(state.kb.PositionCount, 3);

@@ -114,8 +114,8 @@ TEST_F(StartTest, RefusedListSaysWhatIsWrongAndWhereThenEndsLeavingItAlone) {
         std::string bytes;
         const char* says;
     } cases[] = {
-        {"", "the file is empty"},
-        {"\r\n", "line 1"},
+        {"", "It is empty."},
+        {"\r\n", "It holds no record, only empty lines."},
         {testing_support::kOneRecordList + "Q\r\nY\r\n", "line 4"},
     };
     for (const auto& c : cases) {
