@@ -221,7 +221,7 @@ LoadOutcome NotRegular(const std::filesystem::path& file, mode_t mode) {
 
 LoadOutcome CannotOpen(int error) {
     LoadOutcome out;
-    out.error = LoadError::CannotOpen;
+    out.error = error == ENOENT ? LoadError::Missing : LoadError::CannotOpen;
     out.reason = std::strerror(error);
     return out;
 }

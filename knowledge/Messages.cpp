@@ -60,6 +60,7 @@ std::string RefusalText(const LoadOutcome& outcome) {
         case LoadError::TooManyRecords:
             why = "It holds more than 1000 records. Line " + line + " starts record 1001.";
             break;
+        case LoadError::Missing:  // the start-up says so in its designed words
         case LoadError::CannotOpen:
             why = "It could not be opened (" + outcome.reason + ").";
             then = "Nothing has been changed. Start the program again once the file can be read.";

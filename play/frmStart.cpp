@@ -61,9 +61,11 @@ void frmStart::Command1_Click() {
 
     const knowledge::LoadOutcome loaded = knowledge::LoadKnowledgeBase(state_.kb);
     if (!loaded.ok()) {
-        const QString text = loaded.error == knowledge::LoadError::CannotOpen
+        // Only a list that is not there is "not found"; any other failure
+        // says what the system said, in its own encoding.
+        const QString text = loaded.error == knowledge::LoadError::Missing
                                  ? QString::fromLatin1(kNotFoundText)
-                                 : toolkit::FromBytes(knowledge::RefusalText(loaded));
+                                 : QString::fromLocal8Bit(knowledge::RefusalText(loaded));
         toolkit::MsgBox(this, text, Icon::Error, Buttons::Ok, QStringLiteral("Critical stop"));
         close();
         return;
