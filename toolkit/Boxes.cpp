@@ -4,11 +4,16 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QStyle>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
 
 #include "knowledge/KnowledgeBase.h"
 #include "toolkit/Controls.h"
@@ -56,7 +61,80 @@ void KeepTitleWhole(QDialog& box) {
         layout->addItem(room);
 }
 
+// Whether some paragraph of text (lines joined with LF), wrapped at width
+// pixels in font as a label wraps its plain text, ends in one word alone.
+bool LeavesALoneWordAt(const QString& text, const QFont& font, int width) {
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout lines(paragraph, font);
+        lines.setTextOption(wrap);
+        lines.beginLayout();
+        int count = 0;
+        QString last;
+        for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+            line.setLineWidth(width);
+            last = paragraph.mid(line.textStart(), line.textLength());
+            ++count;
+        }
+        lines.endLayout();
+        last = last.trimmed();
+        if (count > 1 && !last.isEmpty() && !last.contains(QLatin1Char(' ')))
+            return true;
+    }
+    return false;
+}
+
+// The width a label's text is wrapped at: its contents less its indent.
+int TextWidth(const QLabel& label) {
+    return label.contentsRect().width() - std::max(label.indent(), 0) - 2 * label.margin();
+}
+
+// A message box whose last word would stand alone on a line of its own is
+// made a little narrower or wider, whichever is less, until every paragraph
+// ends with two words at least. The text itself is never touched.
+class MessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // sizes the box to its text
+        KeepLastWordsInCompany();
+    }
+
+  private:
+    void KeepLastWordsInCompany() {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QLayout* grid = layout();
+        if (!label || !label->wordWrap() || !grid)
+            return;
+        grid->setGeometry(rect());  // the label as the box was just sized
+        const int text = TextWidth(*label);
+        if (!LeavesALoneWordAt(label->text(), label->font(), text))
+            return;
+        const int narrowest = grid->minimumSize().width();
+        const int widest = screen() ? screen()->availableGeometry().width() : width() * 2;
+        for (int step = 1; step <= text / 3; ++step) {
+            for (int change : {-step, step}) {
+                const int boxWidth = width() + change;
+                if (boxWidth < narrowest || boxWidth > widest ||
+                    LeavesALoneWordAt(label->text(), label->font(), text + change))
+                    continue;
+                setFixedSize(boxWidth, grid->hasHeightForWidth()
+                                           ? grid->totalHeightForWidth(boxWidth)
+                                           : grid->totalMinimumSize().height());
+                return;
+            }
+        }
+    }
+};
+
 }  // namespace
+
+bool LeavesALoneWord(const QLabel& label) {
+    return label.wordWrap() && LeavesALoneWordAt(label.text(), label.font(), TextWidth(label));
+}
 
 BoxService& Boxes() {
     return *g_boxes;
@@ -68,7 +146,7 @@ void SetBoxService(BoxService* service) {
 
 Answer QtBoxService::Message(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
                              const QString& title) {
-    QMessageBox box(parent);
+    MessageBox box(parent);
     box.setFont(SystemFont());
     box.setWindowTitle(title);
     box.setWindowIcon(AppIcon());

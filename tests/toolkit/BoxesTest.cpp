@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -19,8 +20,10 @@
 #include "Modal.h"
 #include "Typing.h"
 #include "Windows.h"
+#include "knowledge/Messages.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Encoding.h"
 
 namespace toolkit {
 namespace {
@@ -139,6 +142,59 @@ void WhileOpen(bool input, const QString& title, const QString& text,
         boxes.Input(nullptr, text, title, "1");
     else
         boxes.Message(nullptr, text, Icon::Warning, Buttons::Ok, title);
+}
+
+// A label as narrow as three words of the form's font.
+TEST(LoneWords, AParagraphWhoseLastLineHoldsOneWordLeavesItAlone) {
+    QLabel label;
+    label.setFont(SystemFont());
+    label.setWordWrap(true);
+    label.setFixedWidth(label.fontMetrics().horizontalAdvance("three short words") + 2);
+    const struct {
+        const char* text;
+        bool alone;
+    } cases[] = {
+        {"three short words alone", true},
+        {"three short words and two", false},
+        {"one line only", false},
+        {"alone", false},
+        {"short\nthree short words alone", true},  // each paragraph on its own
+        {"three short words\nalone", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        label.setText(c.text);
+        EXPECT_EQ(LeavesALoneWord(label), c.alone);
+    }
+}
+
+// Where Qt's own width leaves a message's last word on a line of its own,
+// the box is made narrower or wider until it does not.
+TEST(QtBoxService, NoMessageEndsInAWordAloneOnItsLine) {
+    QStringList texts = {ForDisplay(QString::fromLatin1(knowledge::ChangedOnDiskText().c_str()))};
+    for (int words = 20; words <= 70; ++words)
+        texts << QStringLiteral("The") + QStringLiteral(" word").repeated(words) +
+                     QStringLiteral(" ends.\nA second line.");
+    auto label = [](QWidget* box) {
+        box->layout()->setGeometry(box->rect());
+        return box->findChild<QLabel*>("qt_msgbox_label");
+    };
+    int leftByQt = 0;
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        QMessageBox plain;
+        plain.setFont(SystemFont());
+        plain.setText(text);
+        plain.show();
+        leftByQt += LeavesALoneWord(*label(&plain));
+        plain.hide();
+
+        bool alone = true;
+        WhileOpen(false, "Ponderix", text,
+                  [&](QWidget* box) { alone = LeavesALoneWord(*label(box)); });
+        EXPECT_FALSE(alone);
+    }
+    EXPECT_GT(leftByQt, 0) << "no text here needed the box to change its width";
 }
 
 // The window manager cuts a title that its box is too narrow for; a box's
