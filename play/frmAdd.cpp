@@ -87,7 +87,6 @@ frmAdd::frmAdd(Module1& state) : state_(state) {
 }
 
 void frmAdd::Text1_Change() {
-    objectJudged_ = false;
     const bool present = !Text1->text().isEmpty();
     Label2->setEnabled(present);
     Label2->setText(FromBytes(QuestionPrompt(ToBytes(Text1->text()), state_.board.CurrentAnswer)));
@@ -111,7 +110,7 @@ bool frmAdd::Tidy(toolkit::TextBox* box) {
 void frmAdd::Text1_LostFocus() {
     if (!Tidy(Text1))
         return;
-    objectJudged_ = true;
+    judgedObject_ = Text1->text();
     const std::string entry = ToBytes(Text1->text());
     if (InAcceptedForm(entry))
         return;
@@ -156,8 +155,8 @@ void frmAdd::Command1_Click() {
     // A press that never moved the focus (an accessibility action) finds the
     // boxes as they were typed: they are tidied, and the object judged, here.
     Tidy(Text2);
-    if (!objectJudged_ && Tidy(Text1)) {
-        objectJudged_ = true;
+    if (Text1->text() != judgedObject_ && Tidy(Text1)) {
+        judgedObject_ = Text1->text();
         const std::string entry = ToBytes(Text1->text());
         if (!InAcceptedForm(entry))
             OfferArticle(entry);

@@ -190,6 +190,23 @@ TEST_F(ResetTest, OkWritesTheOneRecordListAndSaysWhenItTakesEffect) {
     }
 }
 
+// A screen reader or voice control sets each box's text past the keyboard:
+// a character the list cannot hold is refused there, and the list is
+// written with nothing in its place.
+TEST_F(ResetTest, ACharacterTheListCannotHoldIsRefusedInEachBoxAndNeverWritten) {
+    Open();
+    for (toolkit::TextBox* box : {dialog->Text1, dialog->Text2, dialog->Text3}) {
+        const QString before = box->text();
+        testing_support::SetTextFromOutside(box, QString::fromUtf8("\u0109 \U0001F431"));
+        EXPECT_EQ(box->text(), before);
+    }
+    Retype(dialog->Text4, "I am sure");
+    boxes.Press(Answer::Ok);
+    PressOk();
+    EXPECT_EQ(ReadFile("objects.lst"), testing_support::kOneRecordList);
+    EXPECT_TRUE(Closed());
+}
+
 // Which entries are refused is RefusedEntry's table; here, that a refusal
 // writes nothing, keeps the dialog open and takes the player to the box.
 TEST_F(ResetTest, AnEntryTheGameCouldNotPlayIsRefusedAndNothingWritten) {

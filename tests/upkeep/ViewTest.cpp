@@ -7,12 +7,16 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QImage>
+#include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "Modal.h"
 #include "ViewFixture.h"
 #include "knowledge/ListFile.h"
 #include "knowledge/SafeFile.h"
@@ -476,6 +480,22 @@ TEST_F(ViewTest, TooLongEntriesWarnAndAskAgainWithTheSameDefault) {
     boxes.Type("   ");
     Click(view->Command6);
     EXPECT_EQ(kb.NoAnswers[1], "   ");
+}
+
+// An edit past what the list can hold is refused and asked again; nothing
+// is stored with another character in its place.
+TEST_F(ViewTest, AnEditHoldingACharacterTheListCannotHoldIsAskedAgain) {
+    FillChain(kb, 2);
+    Open();
+    const knowledge::KnowledgeBase before = kb;
+    boxes.Type(QString::fromUtf8("Is it a \u0109at?")).Press(Answer::Ok).Type("");
+    Click(view->Command4);
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(boxes.shown[1].text,
+              "This text holds a character that the list cannot keep.\r\nPlease change it.");
+    EXPECT_EQ(boxes.shown[1].title, "Try again");
+    EXPECT_TRUE(boxes.shown[2].input);
+    EXPECT_EQ(kb, before);
 }
 
 TEST_F(ViewTest, DeletedInAnyCaseDisablesItsEditButton) {
