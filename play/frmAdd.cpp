@@ -173,6 +173,9 @@ void frmAdd::Command1_Click() {
     if (ObjectRefused(ToBytes(Text1->text()))) {
         toolkit::MsgBox(this, FromBytes(knowledge::ObjectRefusedText()), Icon::Warning, Buttons::Ok,
                         QString::fromLatin1(toolkit::kTryAgainTitle));
+        // Back to the object, ready to be typed over.
+        Text1->setFocus(Qt::OtherFocusReason);
+        Text1->selectAll();
         return;
     }
 

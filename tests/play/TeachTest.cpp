@@ -466,6 +466,7 @@ TEST_F(TeachTest, AddRefusesWithFullTablesOrAnObjectThatIsAReference) {
         QString object;
         bool articleOffered;
         ShownBox box;
+        bool backToObject;  // the refused object's box has the focus again
     } cases[] = {
         {"full",
          true,
@@ -476,7 +477,8 @@ TEST_F(TeachTest, AddRefusesWithFullTablesOrAnObjectThatIsAReference) {
           "Ponderix",
           Icon::Information,
           Buttons::Ok,
-          {}}},
+          {}},
+         false},
         {"reference",
          false,
          "*5",
@@ -487,7 +489,8 @@ TEST_F(TeachTest, AddRefusesWithFullTablesOrAnObjectThatIsAReference) {
           "Try again",
           Icon::Warning,
           Buttons::Ok,
-          {}}},
+          {}},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -513,6 +516,10 @@ TEST_F(TeachTest, AddRefusesWithFullTablesOrAnObjectThatIsAReference) {
         EXPECT_EQ(state.kb, before);
         EXPECT_EQ(ReadFile(list), Lines(records));
         EXPECT_EQ(dialog->Text2->text(), "Does it purr?");
+        if (c.backToObject) {
+            EXPECT_EQ(QApplication::focusWidget(), dialog->Text1);
+            EXPECT_EQ(dialog->Text1->selectedText(), dialog->Text1->text());
+        }
         Flush();
         ASSERT_FALSE(dialog.isNull());
         EXPECT_TRUE(dialog->isVisible());

@@ -498,6 +498,34 @@ TEST_F(ViewTest, AnEditHoldingACharacterTheListCannotHoldIsAskedAgain) {
     EXPECT_EQ(kb, before);
 }
 
+// With the real boxes: after a Try again box the player types again where
+// the refused entry was typed.
+TEST_F(ViewTest, AfterATryAgainBoxTheFocusIsInTheBoxOfTheRefusedEntry) {
+    FillChain(kb, 2);
+    Open();
+    toolkit::SetBoxService(nullptr);
+    QWidget* focusAfter = nullptr;
+    QWidget* entryAfter = nullptr;
+    using testing_support::WhenModalOpens;
+    WhenModalOpens<QInputDialog>([&](QInputDialog* input) {
+        WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+            WhenModalOpens<QInputDialog>([&](QInputDialog* again) {
+                entryAfter = again->findChild<QLineEdit*>();
+                focusAfter = QApplication::focusWidget();
+                again->reject();
+            });
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        input->setTextValue(QString(76, QChar('b')));
+        input->accept();
+    });
+    Click(view->Command4);
+    toolkit::SetBoxService(&boxes);
+    ASSERT_NE(entryAfter, nullptr);
+    EXPECT_EQ(focusAfter, entryAfter);
+    EXPECT_EQ(kb.Questions[1], "Q 1");
+}
+
 TEST_F(ViewTest, DeletedInAnyCaseDisablesItsEditButton) {
     FillChain(kb, 2);
     Open();
