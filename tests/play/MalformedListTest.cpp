@@ -119,6 +119,13 @@ TEST(MalformedList, EachLoadsAndPlaysOrIsRefusedWithItsLine) {
                 EXPECT_EQ(boxes.shown[0].icon, c.expect == Expect::BadReference
                                                    ? toolkit::Icon::Warning
                                                    : toolkit::Icon::Information);
+                if (c.expect == Expect::BadReference) {
+                    EXPECT_TRUE(boxes.shown[0].text.startsWith("The list refers to position "));
+                } else {
+                    EXPECT_EQ(boxes.shown[0].text,
+                              "A game holds at most 200 questions, and this one has reached "
+                              "that limit.\r\nA new game starts now.");
+                }
                 EXPECT_EQ(state.board.CurrentRow, 1);  // a new game
                 EXPECT_EQ(state.board.PageStart, 1);
             }
