@@ -15,7 +15,6 @@
 #include <QTextOption>
 #include <algorithm>
 
-#include "knowledge/KnowledgeBase.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/Window.h"
@@ -40,9 +39,6 @@ QMessageBox::Icon QtIcon(Icon icon) {
     }
     return QMessageBox::NoIcon;
 }
-
-// The longest entry any input box takes: a question.
-constexpr int kLongestEntry = knowledge::kLongestQuestion;
 
 // At least as wide as the window manager needs to show the title whole. Both
 // boxes size themselves as they show (a message box fixes its size to its
@@ -130,6 +126,42 @@ class MessageBox : public QMessageBox {
     }
 };
 
+// The width a line edit needs to show text whole: Qt keeps two pixels
+// either side of the text inside the frame, and one more for the cursor.
+int EditWidthFor(const QLineEdit& edit, const QString& text) {
+    const QMargins margins = edit.textMargins();
+    const int frame = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edit);
+    return edit.fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() +
+           2 * frame + 5;
+}
+
+// An input box is as wide as its title, its prompt and its text need, and
+// no wider than the window it stands over unless the title needs more: a
+// prompt wider than that wraps, and a longer text scrolls as it is typed.
+// (Qt would make it as wide as a long line of text, past its owner's sides.)
+void SizeToContent(QInputDialog& dialog, QWidget* owner, QLineEdit& edit) {
+    QLayout* layout = dialog.layout();
+    auto* prompt = dialog.findChild<QLabel*>();
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    if (!layout || !prompt || !buttons)
+        return;
+    const QMargins margins = layout->contentsMargins();
+    const int sides = margins.left() + margins.right();
+    const int promptNeed = prompt->sizeHint().width();  // unwrapped: its longest line
+    const int textNeed = EditWidthFor(edit, edit.text());
+    int width = std::max({promptNeed, textNeed, buttons->sizeHint().width()}) + sides;
+    if (owner)
+        width = std::min(width, owner->window()->width());
+    width = std::max(width, TitleBarWidth(dialog.windowTitle()));
+    prompt->setWordWrap(promptNeed + sides > width);
+    edit.setMinimumWidth(std::min(textNeed, width - sides));
+    // Qt's own constraint would set the box's size from its layout again.
+    layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+    dialog.setFixedWidth(width);
+    dialog.setFixedHeight(layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                      : layout->totalSizeHint().height());
+}
+
 }  // namespace
 
 bool LeavesALoneWord(const QLabel& label) {
@@ -203,20 +235,14 @@ QString QtBoxService::Input(QWidget* parent, const QString& prompt, const QStrin
     dialog.setTextValue(defaultText);
     // Qt builds the box's controls when it is first asked for its size.
     (void)dialog.sizeHint();
-    if (auto* edit = dialog.findChild<QLineEdit*>()) {
-        RefuseUnstorable(edit);
-        // Room to see the longest entry whole as it is typed.
-        const QMargins text = edit->textMargins();
-        const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
-        // Qt keeps two pixels either side of the text inside the frame.
-        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * kLongestEntry + text.left() +
-                              text.right() + 2 * frame + 4);
-    }
     // Plain OK and Cancel, as on the message boxes.
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         for (QAbstractButton* button : buttons->buttons())
             button->setIcon(QIcon());
-    KeepTitleWhole(dialog);
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
+        RefuseUnstorable(edit);
+        SizeToContent(dialog, parent, *edit);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();
