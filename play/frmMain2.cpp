@@ -77,10 +77,11 @@ frmMain2::frmMain2(Module1& state) : state_(state) {
                                            QStringLiteral("Yes"), TwipsRect(0, 0, 645, 195));
         No[r] = toolkit::MakeOptionButton(frame, QStringLiteral("No_") + index,
                                           QStringLiteral("No"), TwipsRect(630, 0, 735, 195));
-        Label1[r] = toolkit::MakeLabel(frame, QStringLiteral("Label1_") + index, QString(),
-                                       TwipsRect(1350, 0, 6295, 195));
-        // Level with the answers' captions, which the buttons centre in the row.
-        Label1[r]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // A question or guess of any length shows whole, bold or not; the
+        // caption is level with the answers', which the buttons centre in
+        // the row.
+        Label1[r] = toolkit::MakeFittingLabel(frame, QStringLiteral("Label1_") + index,
+                                              TwipsRect(1350, 0, 6295, 195));
         // A control that fills its own background is redrawn alone when it
         // changes; otherwise the row behind it, and its neighbours, are too.
         for (QWidget* w : std::initializer_list<QWidget*>{Yes[r], No[r], Label1[r]})

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -87,6 +89,53 @@ QLabel* MakeLabel(QWidget* parent, QAnyStringView name, const QString& caption, 
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(box.height() > Px(kLineTwips));
+    return label;
+}
+
+FittingLabel::Fit FittingLabel::CurrentFit() const {
+    const int room = contentsRect().width();
+    Fit fit{font(), text()};
+    for (; fit.font.pointSizeF() > kSmallestPoints;
+         fit.font.setPointSizeF(std::max(kSmallestPoints, fit.font.pointSizeF() - 0.25))) {
+        if (QFontMetrics(fit.font).horizontalAdvance(fit.shown) <= room)
+            return fit;
+    }
+    const QFontMetrics metrics(fit.font);
+    if (metrics.horizontalAdvance(fit.shown) > room) {
+        fit.shown = metrics.elidedText(fit.shown, Qt::ElideMiddle, room);
+        fit.elided = true;
+    }
+    return fit;
+}
+
+void FittingLabel::paintEvent(QPaintEvent* event) {
+    const Fit fit = CurrentFit();
+    if (fit.font == font()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(fit.font);
+    style()->drawItemText(&painter, contentsRect(), alignment(), palette(), isEnabled(), fit.shown,
+                          foregroundRole());
+}
+
+bool FittingLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        // Only a caption that does not show whole has a tooltip: itself.
+        if (CurrentFit().elided)
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QLabel::event(event);
+}
+
+FittingLabel* MakeFittingLabel(QWidget* parent, QAnyStringView name, const QRect& box) {
+    auto* label = Placed(new FittingLabel(parent), name, box);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
 }
 
