@@ -15,7 +15,9 @@ inline constexpr const char* kWelcomeText =
 inline constexpr const char* kNotFoundText = "A required file, Objects.lst, was not found.";
 inline constexpr const char* kThinkText =
     "Think of an object.\r\nThen answer the questions that follow.";
-inline constexpr const char* kStartCaption = "Ponderix, the Ponderix team, 2026";
+// The credit line, short enough for the title bars of openbox and of Qt's own
+// Wayland decoration over the start window's fixed width.
+inline constexpr const char* kStartCaption = "The Ponderix team, 2026";
 
 // The most runs counted: a count that reached it stays there.
 inline constexpr std::int16_t kMaxRunCount = 32000;

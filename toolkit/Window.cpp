@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Modality.h"
@@ -82,6 +83,16 @@ void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTw
 }
 
 int TitleBarWidth(const QString& title) {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // Qt's own title bar (Qt 6.4's decoration): the title centred by its
+        // width in the program's font, drawn 14 pixels high, between the icon
+        // and the three buttons, 35 and 77 pixels in from the 3-pixel border.
+        QFont drawn = QGuiApplication::font();
+        drawn.setPixelSize(14);
+        const int shown = QFontMetrics(drawn).horizontalAdvance(title);
+        const int centred = QFontMetrics(QGuiApplication::font()).horizontalAdvance(title);
+        return std::max(2 * shown - centred + 154, centred + 70) - 6;
+    }
     // Measured against openbox's default theme; other common themes take less.
     constexpr int kDecoration = 120;
     QFont font(QStringLiteral("Sans"));

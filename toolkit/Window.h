@@ -38,9 +38,10 @@ void SetupWindow(QWidget* window, const QString& caption, WindowStyle style);
 void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,
                       int clientHeightTwips, WindowStyle style);
 
-// The width a window needs for the window manager to show its title whole:
-// the title in the usual title bar font (sans, bold, 8 point) and the room of
-// the window icon, three buttons and the edges around it.
+// The width a window needs for its title bar to show its title whole: under
+// X, the title in the usual title bar font (sans, bold, 8 point) and the room
+// of the window icon, three buttons and the edges around it; on Wayland, the
+// room Qt's own title bar needs.
 int TitleBarWidth(const QString& title);
 
 // Call once its size is final, before showing it.

@@ -24,7 +24,7 @@ to_board() {
 (cd "$work/play" && exec "$game") >"$work/game.log" 2>&1 &
 game_pid=$!
 pids+=("$game_pid")
-wait_for "no start window" active_is "Ponderix, the Ponderix team, 2026"
+wait_for "no start window" active_is "The Ponderix team, 2026"
 xdotool key Return  # START
 wait_for "no think box" active_is Ponderix
 xdotool key Return

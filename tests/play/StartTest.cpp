@@ -214,9 +214,10 @@ TEST(StartAsPlayer, AListThePlayerMayNotReadIsNotCalledMissing) {
 
 TEST_F(StartTest, StartWindowAsDesigned) {
     auto* start = new frmStart(state);
-    EXPECT_EQ(start->windowTitle(), "Ponderix, the Ponderix team, 2026");
+    EXPECT_EQ(start->windowTitle(), "The Ponderix team, 2026");
     EXPECT_EQ(start->size(), QSize(348, 213));
     EXPECT_LE(testing_support::TitleBarNeed(start->windowTitle()), start->width());
+    EXPECT_LE(testing_support::WaylandTitleBarNeed(start->windowTitle()), start->width());
     EXPECT_EQ(start->Command1->geometry(), QRect(96, 156, 151, 49));
     EXPECT_EQ(start->Command1->text(), "START");
     EXPECT_EQ(start->Label1->text(), "Ponderix");
