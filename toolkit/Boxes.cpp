@@ -211,6 +211,7 @@ Answer QtBoxService::Message(QWidget* parent, const QString& text, Icon icon, Bu
             break;
     }
     KeepTitleWhole(box);
+    RefuseMinimise(&box);
     box.exec();
     QAbstractButton* pressed = box.clickedButton();
     if (pressed && pressed == yes)
@@ -243,6 +244,7 @@ QString QtBoxService::Input(QWidget* parent, const QString& prompt, const QStrin
         RefuseUnstorable(edit);
         SizeToContent(dialog, parent, *edit);
     }
+    RefuseMinimise(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();

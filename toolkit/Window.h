@@ -44,6 +44,14 @@ void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTw
 // room Qt's own title bar needs.
 int TitleBarWidth(const QString& title);
 
+// A window without a minimise button that the window manager minimises all
+// the same (openbox offers it on every window, Qt's own Wayland title bar
+// draws it on every window) comes straight back: a modal window or box
+// hidden so would leave the windows under it taking no input and nothing on
+// screen to close. SetupWindow does this for such windows, the box service
+// for its boxes.
+void RefuseMinimise(QWidget* window);
+
 // Call once its size is final, before showing it.
 void PlaceWindow(QWidget* window, Placement placement);
 

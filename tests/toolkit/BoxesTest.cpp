@@ -200,6 +200,25 @@ TEST(QtBoxService, NoMessageEndsInAWordAloneOnItsLine) {
     EXPECT_GT(leftByQt, 0) << "no text here needed the box to change its width";
 }
 
+// A box is fixed in size and modal: it offers neither maximise nor
+// minimise, and comes back when a window manager minimises it all the same.
+TEST(QtBoxService, BoxesOfferNoMaximiseOrMinimiseAndComeBackWhenMinimised) {
+    for (bool input : {false, true}) {
+        SCOPED_TRACE(input ? "input box" : "message box");
+        Qt::WindowFlags flags;
+        bool back = false;
+        WhileOpen(input, "Try again", "Out of range.", [&](QWidget* box) {
+            flags = box->windowFlags();
+            box->setWindowState(Qt::WindowMinimized);
+            back = QTest::qWaitFor([box] { return !box->isMinimized(); }, 5000) && box->isVisible();
+        });
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_TRUE(back);
+    }
+}
+
 // The window manager cuts a title that its box is too narrow for; a box's
 // own size follows its text, not its title.
 TEST(QtBoxService, EveryBoxIsWideEnoughToShowItsTitleWhole) {
