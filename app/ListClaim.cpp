@@ -21,6 +21,7 @@
 
 #include "knowledge/Messages.h"
 #include "toolkit/Boxes.h"
+#include "toolkit/Translation.h"
 #include "toolkit/Window.h"
 
 namespace app {
@@ -385,9 +386,9 @@ bool ListClaim::AskRunningGameToRaise(int timeoutMs) {
 
 bool ListClaim::AskToPlayAnyway(QWidget* parent) {
     const std::filesystem::path lock(lockFile_);
-    // The names are the file system's, not the list's Windows-1252.
-    const QString text = QString::fromStdString(
-        knowledge::LockHeldText(lock.filename().string(), lock.parent_path().string()));
+    // The names are the file system's, in the locale's encoding.
+    const QString text =
+        toolkit::Tr(knowledge::LockHeldText(lock.filename().string(), lock.parent_path().string()));
     if (toolkit::MsgBox(parent, text, toolkit::Icon::Warning, toolkit::Buttons::YesNoDefaultNo,
                         QString::fromLatin1(toolkit::kProgramTitle)) != toolkit::Answer::Yes)
         return false;

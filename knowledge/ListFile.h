@@ -11,6 +11,7 @@
 
 #include "knowledge/FileStamp.h"
 #include "knowledge/KnowledgeBase.h"
+#include "knowledge/Phrase.h"
 #include "knowledge/SafeFile.h"
 
 namespace knowledge {
@@ -38,6 +39,7 @@ struct LoadOutcome {
     long line = 0;          // the 1-based line the refusal is about
     std::int64_t size = 0;  // the file's size, for TooLarge
     std::string reason;     // the system's reason it could not be opened, or what it is
+    Phrase said;            // what it is, for NotRegularFile (reason is its English)
     // The file as it was read, when ok(): its stamp taken before its bytes
     // were read (a change while they are read is then taken for one), and
     // their digest.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "knowledge/Phrase.h"
+
 // Every text the game says of its own, beside the texts it was designed
 // with: its refusals, the start-up's reports on a list it cannot use, the
 // question before a save over a list another program changed, the reports
@@ -13,8 +15,11 @@
 // line break only where a sentence ends. What the system says (its error
 // text) is quoted in parentheses as the system words it.
 //
-// Plain Windows-1252 text with lines joined by CR LF, as every message box
-// takes it; a file or folder name is put in as the system gives it.
+// Each is English with lines joined by CR LF, as every message box takes it,
+// marked for the translation tools under the context of the window or file
+// that says it: the toolkit says it in the player's language (toolkit::Tr,
+// or toolkit::TrBytes where a part is a text of the list). A file or folder
+// name, a number and the system's error text are parts put in as they are.
 namespace knowledge {
 
 struct KnowledgeBase;
@@ -23,82 +28,84 @@ struct LoadOutcome;
 // ---- Start-up -------------------------------------------------------------
 
 // A list file that exists but cannot be played: what it is, and what to do.
-std::string RefusalText(const LoadOutcome& outcome);
+Phrase RefusalText(const LoadOutcome& outcome);
 
 // ---- Saving the list ------------------------------------------------------
 
 // The lead of the error box when a save of the list in use fails.
-std::string NotSavedLead();
+Phrase NotSavedLead();
 // The lead of the error box when the reset's new list cannot be written.
-inline constexpr const char* kNotWrittenText = "The new list could not be written.";
+inline constexpr Text kNotWrittenText =
+    KNOWLEDGE_TEXT("frmDel", "The new list could not be written.");
 // The lead of the warning box when the list was saved but maybe not kept.
-inline constexpr const char* kNotDurableLead =
-    "The list was saved, but it may not have reached the disk.";
+inline constexpr Text kNotDurableLead =
+    KNOWLEDGE_TEXT("SaveReport", "The list was saved, but it may not have reached the disk.");
 // What a failed save after a teach means, below the lead and the reason.
-inline constexpr const char* kTeachNotSavedConsequence =
-    "What you taught stays in use until the program ends.";
+inline constexpr Text kTeachNotSavedConsequence =
+    KNOWLEDGE_TEXT("frmAdd", "What you taught stays in use until the program ends.");
 // What a failed save on closing the record editor means.
-inline constexpr const char* kViewNotSavedConsequence =
+inline constexpr Text kViewNotSavedConsequence = KNOWLEDGE_TEXT(
+    "frmView",
     "The file on disk is as it was before. Your changes stay in use until the program closes, "
-    "and the next successful save writes them.";
+    "and the next successful save writes them.");
 
 // Asked before a save would replace a list that another program changed
 // since this game read or last saved it.
-std::string ChangedOnDiskText();
+Phrase ChangedOnDiskText();
 
 // The reasons a save gives, the system's error text quoted from error. what
 // names the file for the player ("list", "file").
-std::string MayNotBeChangedText(const std::string& file, int error);
-std::string NoNewFileText(const std::string& folder, int error);
-std::string WriteFailedText(const std::string& what, int error);
-std::string WriteCutShortText(const std::string& what);
-std::string FlushFailedText(const std::string& what, int error);
-std::string CloseFailedText(const std::string& what, int error);
-std::string ChangedWhileWrittenText(const std::string& what, const std::string& file);
-std::string ReplaceFailedText(const std::string& file, int error);
-std::string FolderNotFlushedText(const std::string& what, int error);
-// A text of the tables that would split into lines of its own. field is
-// "question", "yes answer" or "no answer".
-std::string LineBreakText(const std::string& field, int position);
+Phrase MayNotBeChangedText(const std::string& file, int error);
+Phrase NoNewFileText(const std::string& folder, int error);
+Phrase WriteFailedText(Text what, int error);
+Phrase WriteCutShortText(Text what);
+Phrase FlushFailedText(Text what, int error);
+Phrase CloseFailedText(Text what, int error);
+Phrase ChangedWhileWrittenText(Text what, const std::string& file);
+Phrase ReplaceFailedText(const std::string& file, int error);
+Phrase FolderNotFlushedText(Text what, int error);
+// A text of the tables that would split into lines of its own.
+enum class TextField { Question, YesAnswer, NoAnswer };
+Phrase LineBreakText(TextField field, int position);
 
 // ---- The board and the teaching dialog ------------------------------------
 
-std::string TooManyQuestionsText();
+Phrase TooManyQuestionsText();
 // A reference on the path that names no record.
-std::string BadReferenceText(const std::string& reference);
+Phrase BadReferenceText(const std::string& reference);
 // Told at a wrong guess on a full list, before anything is typed that could
 // not be kept.
-std::string FullAtGuessText();
-std::string TablesFullText();
+Phrase FullAtGuessText();
+Phrase TablesFullText();
 // An object beginning with "*" would be taken for a position reference.
-std::string ObjectRefusedText();
+Phrase ObjectRefusedText();
 
 // ---- The record editor ----------------------------------------------------
 
-std::string NoSuchPositionText(const KnowledgeBase& kb, const std::string& reference);
-std::string NotANumberText(std::int16_t positionCount);
+Phrase NoSuchPositionText(const KnowledgeBase& kb, const std::string& reference);
+Phrase NotANumberText(std::int16_t positionCount);
 
 // ---- The reset dialog -----------------------------------------------------
 
-std::string NoQuestionText();
+Phrase NoQuestionText();
 // answer is "YES" or "NO".
-std::string NoObjectText(const std::string& answer);
-std::string ObjectIsReferenceText(const std::string& answer);
+Phrase NoObjectText(const std::string& answer);
+Phrase ObjectIsReferenceText(const std::string& answer);
 
 // ---- Characters the list cannot hold --------------------------------------
 
 // The one refusal of a text that holds such a character, in every box that
 // takes one, when it is used (Add, OK, an edit).
-inline constexpr const char* kUnstorableText =
-    "This text holds a character that the list cannot keep.\r\nPlease change it.";
+inline constexpr Text kUnstorableText = KNOWLEDGE_TEXT(
+    "toolkit", "This text holds a character that the list cannot keep.\r\nPlease change it.");
 // The one notice, in every text box, as such a character is typed, pasted or
 // set into it and refused.
-inline constexpr const char* kRefusedCharacterText =
-    "The list cannot keep that character, so the box refused it.";
+inline constexpr Text kRefusedCharacterText =
+    KNOWLEDGE_TEXT("toolkit", "The list cannot keep that character, so the box refused it.");
 
 // ---- Two games on one list ------------------------------------------------
 
 // Asked when another process holds the lock but no game answers.
-std::string LockHeldText(const std::string& lockFile, const std::string& folder);
+Phrase LockHeldText(const std::string& lockFile, const std::string& folder);
 
 }  // namespace knowledge

@@ -30,6 +30,11 @@ const FileOps kSystemOps = {
 
 const FileOps* g_ops = &kSystemOps;
 
+// The reason a write failed, as the player reads it.
+void Say(WriteOutcome& out, Phrase said) {
+    out.reason = said.English();
+    out.said = std::move(said);
+}
 // The file an in-place write would have changed: a symbolic link is followed.
 std::filesystem::path ResolveTarget(const std::filesystem::path& file) {
     std::error_code ec;
@@ -75,20 +80,19 @@ std::string TemporaryPrefix(const std::filesystem::path& file) {
 }
 
 WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                                 std::string_view what, const MayReplace& mayReplace) {
+                                 Text what, const MayReplace& mayReplace) {
     const FileOps& ops = *g_ops;
     const std::filesystem::path target = ResolveTarget(file);
     std::filesystem::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
 
-    const std::string noun(what);
     WriteOutcome out;
     // The rename would get round the file's own protection, which writing it
     // in place would meet: a file the player may not write is left alone.
     if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT) {
         out.status = SaveStatus::Failed;
-        out.reason = MayNotBeChangedText(target.string(), errno);
+        Say(out, MayNotBeChangedText(target.string(), errno));
         return out;
     }
 
@@ -99,17 +103,17 @@ WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_
     const int fd = ops.mkstemp(name.data());
     if (fd < 0) {
         out.status = SaveStatus::Failed;
-        out.reason = NoNewFileText(folder.string(), errno);
+        Say(out, NoNewFileText(folder.string(), errno));
         return out;
     }
     const std::string temporary(name.data());
 
-    auto fail = [&](const std::string& reason, bool open) {
+    auto fail = [&](Phrase reason, bool open) {
         if (open)
             ops.close(fd);
         ::unlink(temporary.c_str());
         out.status = SaveStatus::Failed;
-        out.reason = reason;
+        Say(out, std::move(reason));
         return out;
     };
 
@@ -131,23 +135,23 @@ WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
-            return fail(WriteFailedText(noun, errno), true);
+            return fail(WriteFailedText(what, errno), true);
         // A write that took nothing would take nothing again: the disk is full.
         if (written == 0)
-            return fail(WriteCutShortText(noun), true);
+            return fail(WriteCutShortText(what), true);
         data += written;
         left -= static_cast<size_t>(written);
     }
     if (ops.fsync(fd) != 0)
-        return fail(FlushFailedText(noun, errno), true);
+        return fail(FlushFailedText(what, errno), true);
     // Should fstat fail, the stamp says nothing and the next look compares
     // the bytes.
     if (struct stat written{}; ::fstat(fd, &written) == 0)
         out.stamp = StampOf(written);
     if (ops.close(fd) != 0)
-        return fail(CloseFailedText(noun, errno), false);
+        return fail(CloseFailedText(what, errno), false);
     if (mayReplace && !mayReplace(target)) {
-        fail(ChangedWhileWrittenText(noun, target.string()), false);
+        fail(ChangedWhileWrittenText(what, target.string()), false);
         out.status = SaveStatus::ChangedMeanwhile;
         return out;
     }
@@ -160,7 +164,7 @@ WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_
         if (dir >= 0)
             ops.close(dir);
         out.status = SaveStatus::SavedNotDurable;
-        out.reason = FolderNotFlushedText(noun, error);
+        Say(out, FolderNotFlushedText(what, error));
         return out;
     }
     ops.close(dir);

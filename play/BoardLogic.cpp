@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/BoardLogic.h"
 
+#include "knowledge/Language.h"
 #include "knowledge/TextHelpers.h"
+#include "toolkit/Translation.h"
 
 namespace play {
 
 using knowledge::KnowledgeBase;
 
 bool IsGuessCaption(const std::string& caption) {
-    return caption.size() >= 2 && caption.compare(caption.size() - 2, 2, "? ") == 0;
+    const std::string& after = knowledge::Rules().guessAfter;
+    return caption.size() >= after.size() &&
+           caption.compare(caption.size() - after.size(), after.size(), after) == 0;
 }
 
 std::string GuessCaption(const std::string& object) {
-    return "Is it " + object + "? ";
+    const knowledge::LanguageRules& rules = knowledge::Rules();
+    return rules.guessBefore + object + rules.guessAfter;
 }
 
 void ResetBoard(BoardView& view, BoardState& state, const KnowledgeBase& kb) {

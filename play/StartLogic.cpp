@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "knowledge/TextHelpers.h"
+#include "toolkit/Encoding.h"
+#include "toolkit/Translation.h"
 
 namespace play {
 

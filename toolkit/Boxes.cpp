@@ -15,8 +15,10 @@
 #include <QTextOption>
 #include <algorithm>
 
+#include "knowledge/Messages.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
+#include "toolkit/Translation.h"
 #include "toolkit/Window.h"
 
 namespace toolkit {
@@ -168,6 +170,14 @@ bool LeavesALoneWord(const QLabel& label) {
     return label.wordWrap() && LeavesALoneWordAt(label.text(), label.font(), TextWidth(label));
 }
 
+QString TryAgainTitle() {
+    return Tr("toolkit", kTryAgainTitle);
+}
+
+QString UnstorableText() {
+    return Tr(knowledge::kUnstorableText);
+}
+
 BoxService& Boxes() {
     return *g_boxes;
 }
@@ -185,25 +195,26 @@ Answer QtBoxService::Message(QWidget* parent, const QString& text, Icon icon, Bu
     box.setIcon(QtIcon(icon));
     box.setTextFormat(Qt::PlainText);
     box.setText(ForDisplay(text));
-    // "&Yes" and "&No" let the plain letters Y and N answer the box.
+    // "&Yes" and "&No" let the plain letters Y and N answer the box (their
+    // translations' letters, J and N in German).
     QPushButton* yes = nullptr;
     QPushButton* no = nullptr;
     QPushButton* cancel = nullptr;
     QPushButton* ok = nullptr;
     switch (buttons) {
         case Buttons::Ok:
-            ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            ok = box.addButton(Tr("Boxes", "OK"), QMessageBox::AcceptRole);
             box.setDefaultButton(ok);
             box.setEscapeButton(ok);
             break;
         case Buttons::YesNo:
         case Buttons::YesNoCancel:
         case Buttons::YesNoDefaultNo:
-            yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-            no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+            yes = box.addButton(Tr("Boxes", "&Yes"), QMessageBox::YesRole);
+            no = box.addButton(Tr("Boxes", "&No"), QMessageBox::NoRole);
             box.setDefaultButton(buttons == Buttons::YesNoDefaultNo ? no : yes);
             if (buttons == Buttons::YesNoCancel) {
-                cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+                cancel = box.addButton(Tr("Boxes", "Cancel"), QMessageBox::RejectRole);
                 box.setEscapeButton(cancel);
             } else {
                 box.setEscapeButton(no);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include "toolkit/Modality.h"
 
@@ -16,7 +17,9 @@ enum class Buttons { Ok, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class Answer { Ok, Yes, No, Cancel };
 
 // The title of every box that answers a bad entry.
-inline constexpr const char* kTryAgainTitle = "Try again";
+inline constexpr const char* kTryAgainTitle = QT_TRANSLATE_NOOP("toolkit", "Try again");
+// kTryAgainTitle in the player's language.
+QString TryAgainTitle();
 
 // Every message box and input box of the program goes through one service,
 // so that tests can answer them from a script and check what was shown.

@@ -32,6 +32,7 @@
 #include "knowledge/Messages.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/Modality.h"
+#include "toolkit/Translation.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 
@@ -290,7 +291,7 @@ namespace {
 // The box refuses it, and the player is told once, without a box: at the
 // box, for the eye, and as a notification, for a screen reader.
 void TellRefused(QLineEdit* edit) {
-    const QString text = QString::fromLatin1(knowledge::kRefusedCharacterText);
+    const QString text = Tr(knowledge::kRefusedCharacterText);
     QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), text, edit);
     QWidget* window = edit->window();
     auto* announcer = window->findChild<Announcer*>(QStringLiteral("refusalAnnouncer"));

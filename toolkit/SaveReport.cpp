@@ -4,8 +4,10 @@
 #include <QString>
 
 #include "knowledge/Messages.h"
+#include "knowledge/TextHelpers.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Encoding.h"
+#include "toolkit/Translation.h"
 #include "toolkit/Window.h"
 
 namespace toolkit {
@@ -13,17 +15,15 @@ namespace toolkit {
 bool ReportSave(QWidget* parent, const knowledge::SaveOutcome& outcome, const std::string& lead,
                 const std::string& consequence) {
     const QString title = QString::fromLatin1(kProgramTitle);
-    // The reason is the system's text (a path, an error message), in the
-    // locale's encoding; the rest is the program's own.
-    const QString reason = QString::fromLocal8Bit(outcome.reason);
+    // The reason is the program's own, with the system's text in it (a path,
+    // an error message) in the locale's encoding.
+    const QString reason = Tr(outcome.said);
     switch (outcome.status) {
         case knowledge::SaveStatus::Saved:
             return true;
         case knowledge::SaveStatus::SavedNotDurable:
-            MsgBox(
-                parent,
-                QString::fromLatin1(knowledge::kNotDurableLead) + QStringLiteral("\r\n") + reason,
-                Icon::Warning, Buttons::Ok, title);
+            MsgBox(parent, Tr(knowledge::kNotDurableLead) + QStringLiteral("\r\n") + reason,
+                   Icon::Warning, Buttons::Ok, title);
             return true;
         case knowledge::SaveStatus::ChangedMeanwhile:  // SaveList asks about it instead
         case knowledge::SaveStatus::Failed: {
@@ -46,7 +46,7 @@ SaveResult SaveList(QWidget* parent, const knowledge::KnowledgeBase& kb, knowled
     knowledge::ListSeen expected = seen ? *seen : knowledge::ListSeen{};
     for (bool changed = !knowledge::StillAsSeen(expected, file);;) {
         if (changed &&
-            MsgBox(parent, FromBytes(knowledge::ChangedOnDiskText()), Icon::Warning,
+            MsgBox(parent, Tr(knowledge::ChangedOnDiskText()), Icon::Warning,
                    Buttons::YesNoDefaultNo, QString::fromLatin1(kProgramTitle)) != Answer::Yes)
             return SaveResult::Kept;
         const knowledge::SaveOutcome out = knowledge::SaveKnowledgeBase(kb, file, &expected);
@@ -64,7 +64,7 @@ SaveResult SaveList(QWidget* parent, const knowledge::KnowledgeBase& kb, knowled
 }
 
 void ShowRestartAdvice(QWidget* parent) {
-    MsgBox(parent, QString::fromLatin1(kRestartText), Icon::Information, Buttons::Ok,
+    MsgBox(parent, Tr("SaveReport", kRestartText), Icon::Information, Buttons::Ok,
            QString::fromLatin1(kProgramTitle));
 }
 

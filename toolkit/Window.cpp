@@ -4,14 +4,17 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <vector>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Modality.h"
@@ -95,6 +98,58 @@ void RefuseMinimise(QWidget* window) {
         new MinimiseRefusal(window);
 }
 
+namespace {
+
+struct MutedControl {
+    QPointer<QObject> control;
+    Muted kind;
+};
+
+std::vector<MutedControl>& MutedControls() {
+    static std::vector<MutedControl> muted;
+    return muted;
+}
+
+QAccessible::UpdateHandler g_passOn = nullptr;
+
+bool IsMuted(const QAccessibleEvent* event) {
+    const QAccessible::Event type = event->type();
+    for (const MutedControl& m : MutedControls()) {
+        if (!m.control || m.control != event->object())
+            continue;
+        if (m.kind == Muted::Value && type == QAccessible::ValueChanged)
+            return true;
+        if (m.kind == Muted::Name &&
+            (type == QAccessible::NameChanged || type == QAccessible::TextUpdated ||
+             type == QAccessible::TextInserted || type == QAccessible::TextRemoved))
+            return true;
+    }
+    return false;
+}
+
+// Qt passes every change through one handler; Qt's own sends it on to the
+// platform when no handler is installed, so ours steps aside to pass one on.
+void FilterUpdate(QAccessibleEvent* event) {
+    if (IsMuted(event))
+        return;
+    QAccessible::installUpdateHandler(g_passOn);
+    QAccessible::updateAccessibility(event);
+    g_passOn = QAccessible::installUpdateHandler(FilterUpdate);
+}
+
+}  // namespace
+
+void MuteAccessibleChanges(QObject* control, Muted kind) {
+    auto& muted = MutedControls();
+    std::erase_if(muted, [](const MutedControl& m) { return !m.control; });
+    muted.push_back({control, kind});
+    static const bool installed = [] {
+        g_passOn = QAccessible::installUpdateHandler(FilterUpdate);
+        return true;
+    }();
+    (void)installed;
+}
+
 void InstallAccessibleRoles() {
     static const bool installed = [] {
         QAccessible::installFactory(ProgramRoles);
@@ -103,15 +158,28 @@ void InstallAccessibleRoles() {
     (void)installed;
 }
 
+std::vector<int> AppIconSizes() {
+    static const std::vector<int> sizes = [] {
+        InitResources();
+        std::vector<int> found;
+        static const QRegularExpression name(QStringLiteral("^ponderix-(\\d+)\\.png$"));
+        for (const QString& file : QDir(QStringLiteral(":/ponderix")).entryList(QDir::Files))
+            if (const QRegularExpressionMatch m = name.match(file); m.hasMatch())
+                found.push_back(m.captured(1).toInt());
+        std::sort(found.begin(), found.end());
+        return found;
+    }();
+    return sizes;
+}
+
 QIcon AppIcon() {
     static const QIcon icon = [] {
-        InitResources();
         // Each size is read only when first asked for. Larger sizes are left
         // to the installed scalable icon: a window's icon travels with the
         // window to the window manager, and at 256 pixels it would be three
         // quarters of it.
         QIcon result;
-        for (int size : kAppIconSizes)
+        for (int size : AppIconSizes())
             result.addFile(QStringLiteral(":/ponderix/ponderix-%1.png").arg(size),
                            QSize(size, size));
         return result;

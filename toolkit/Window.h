@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <vector>
 
 class QWidget;
 
@@ -13,14 +14,20 @@ namespace toolkit {
 inline constexpr const char* kProgramTitle = "Ponderix";
 
 // The program's icon at the usual sizes, from PNG files rendered from its
-// SVG (data/icons).
-inline constexpr int kAppIconSizes[] = {16, 22, 24, 32, 48, 64, 128};
+// SVG (data/icons). The resource file names the sizes there are.
 QIcon AppIcon();
+std::vector<int> AppIconSizes();
 
 // The roles a screen reader needs that Qt does not give: windows, and the
 // notifications of Announcer. Installed by the windows and controls that need
 // them, before a screen reader first asks.
 void InstallAccessibleRoles();
+
+// Keeps a control's own change events of the given kinds from a screen
+// reader, for a control whose change a notification already tells whole
+// (a screen reader would otherwise say the same thing twice or three times).
+enum class Muted { Value, Name };
+void MuteAccessibleChanges(QObject* control, Muted kind);
 
 enum class Placement { Centred, SystemDefault };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,13 +11,15 @@
 // The record editor's decisions, on plain data: what each label reads, which
 // buttons are enabled, where the back-in-thread search lands, how a typed
 // position and an edited text are judged. frmView only wires controls to
-// these and turns the outcomes into boxes.
+// these and turns the outcomes into boxes. Its texts are in the context
+// "frmView", and come in the player's language.
 namespace upkeep {
 
-inline constexpr const char* kViewCaption = "Edit the list";
-inline constexpr const char* kReselectPrompt = "Enter the position number to go to.";
-inline constexpr const char* kReselectTitle = "New position number";
-inline constexpr const char* kOutOfRangeText = "Out of range.";
+inline constexpr const char* kViewCaption = QT_TRANSLATE_NOOP("frmView", "Edit the list");
+inline constexpr const char* kReselectPrompt =
+    QT_TRANSLATE_NOOP("frmView", "Enter the position number to go to.");
+inline constexpr const char* kReselectTitle = QT_TRANSLATE_NOOP("frmView", "New position number");
+inline constexpr const char* kOutOfRangeText = QT_TRANSLATE_NOOP("frmView", "Out of range.");
 
 inline constexpr int kLargeStep = 3;
 inline constexpr int kSmallStep = 1;
@@ -24,8 +27,9 @@ inline constexpr int kSmallStep = 1;
 // "Position number: " and the digits.
 std::string PositionCaption(long long position);
 
-// An object in sentence case; a reference as "Position no. " and the number
-// it reads as, not rounded (so "*2.6" shows 2.6).
+// An object in sentence case (the language's ShownCase); a reference as
+// "Position no. " and the number it reads as, not rounded (so "*2.6" shows
+// 2.6).
 std::string AnswerCaption(const std::string& answer);
 
 // The record whose yes or no answer reads exactly as p, searching from p
@@ -34,9 +38,6 @@ std::int16_t FindParentPosition(const knowledge::KnowledgeBase& kb, std::int16_t
 
 // One tick for every 14 positions, rounded down; 0 draws none.
 int TickSpacing(std::int16_t positionCount);
-
-// "DELETED" in any mix of case, as the whole text, marks a retired entry.
-bool IsDeletedMarker(const std::string& text);
 
 // Everything a redraw of position p shows.
 struct RecordView {
@@ -62,7 +63,9 @@ struct RecordView {
 // the position, its question and both answers, a reference as the position
 // it leads to ("Position number: 4. Do people wear it? Yes: position 5. No:
 // A hat.").
-std::string SpokenRecord(const RecordView& view);
+// withPosition false leaves the position out, for when the screen reader is
+// about to read it from the slider that takes the focus back.
+std::string SpokenRecord(const RecordView& view, bool withPosition = true);
 
 // The redraw of a showable position p. parentPosition is the window's
 // ParentPosition: set by the search, and left as it was for position 1.

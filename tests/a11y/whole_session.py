@@ -60,7 +60,7 @@ def main():
         open_menu(find(app, "menu item", "Menu"))
         press(find(app, "menu item", "Edit the Objects / Questions"))
         press(find(app, "push button", "Up one position"))
-        find(app, "label", "Position number: 2")
+        find(app, "notification", "Position number: 2. Does it bark? Yes: A dog. No: position 3.")
         press(find(app, "push button", "Return to the program"))
         press(find(app, "push button", "OK"))  # the restart advice
         gone(app, "push button", "OK")

@@ -23,14 +23,23 @@ LoadOutcome Refused(LoadError error, long line = 0, const std::string& reason = 
     return out;
 }
 
+LoadOutcome Refused(LoadError error, Text kind) {
+    LoadOutcome out = Refused(error);
+    out.said.pattern = kind;
+    out.reason = kind.source;
+    return out;
+}
+
 // Every message the game says of its own, with arguments of every kind it
 // is given.
 std::vector<std::string> EveryMessage() {
     KnowledgeBase kb;
     kb.PositionCount = 12;
-    return {
-        RefusalText(Refused(LoadError::NotRegularFile, 0, "a folder")),
-        RefusalText(Refused(LoadError::NotRegularFile, 0, "a symbolic link to a socket")),
+    const Text list = KNOWLEDGE_TEXT("ListFile", "list");
+    const std::vector<Phrase> phrases = {
+        RefusalText(Refused(LoadError::NotRegularFile, KNOWLEDGE_TEXT("ListFile", "a folder"))),
+        RefusalText(Refused(LoadError::NotRegularFile,
+                            KNOWLEDGE_TEXT("ListFile", "a symbolic link to a socket"))),
         RefusalText(Refused(LoadError::TooLarge)),
         RefusalText(Refused(LoadError::EmptyFile)),
         RefusalText(Refused(LoadError::NoRecord, 1)),
@@ -38,21 +47,17 @@ std::vector<std::string> EveryMessage() {
         RefusalText(Refused(LoadError::TooManyRecords, 3001)),
         RefusalText(Refused(LoadError::CannotOpen, 0, "Permission denied")),
         NotSavedLead(),
-        kNotWrittenText,
-        kNotDurableLead,
-        kTeachNotSavedConsequence,
-        kViewNotSavedConsequence,
         ChangedOnDiskText(),
         MayNotBeChangedText("objects.lst", EACCES),
         NoNewFileText("/home/you/play", ENOSPC),
-        WriteFailedText("list", EIO),
-        WriteCutShortText("list"),
-        FlushFailedText("list", EIO),
-        CloseFailedText("list", EIO),
-        ChangedWhileWrittenText("list", "/home/you/play/objects.lst"),
+        WriteFailedText(list, EIO),
+        WriteCutShortText(list),
+        FlushFailedText(list, EIO),
+        CloseFailedText(list, EIO),
+        ChangedWhileWrittenText(list, "/home/you/play/objects.lst"),
         ReplaceFailedText("/home/you/play/objects.lst", EISDIR),
-        FolderNotFlushedText("list", EIO),
-        LineBreakText("yes answer", 3),
+        FolderNotFlushedText(list, EIO),
+        LineBreakText(TextField::YesAnswer, 3),
         TooManyQuestionsText(),
         BadReferenceText("*1001"),
         FullAtGuessText(),
@@ -63,10 +68,15 @@ std::vector<std::string> EveryMessage() {
         NoQuestionText(),
         NoObjectText("YES"),
         ObjectIsReferenceText("NO"),
-        kUnstorableText,
-        kRefusedCharacterText,
         LockHeldText(".objects.lst.lock", "/home/you/play"),
     };
+    std::vector<std::string> texts;
+    for (const Phrase& phrase : phrases)
+        texts.push_back(phrase.English());
+    for (const Text text : {kNotWrittenText, kNotDurableLead, kTeachNotSavedConsequence,
+                            kViewNotSavedConsequence, kUnstorableText, kRefusedCharacterText})
+        texts.emplace_back(text.source);
+    return texts;
 }
 
 bool EndsSentence(char c) {

@@ -385,5 +385,13 @@ TEST(BoardLogic, GuessRowsAreToldByTheirLastTwoCharacters) {
     EXPECT_FALSE(IsGuessCaption("?"));
 }
 
+// The guess row reads as the language asks, and is still told from a question.
+TEST(BoardLogic, GuessRowsFollowTheLanguage) {
+    const testing_support::ScopedLanguageRules german(testing_support::RulesWithoutArticles());
+    EXPECT_EQ(GuessCaption("eine Katze"), "Ist es eine Katze? ");
+    EXPECT_TRUE(IsGuessCaption(GuessCaption("eine Katze")));
+    EXPECT_FALSE(IsGuessCaption("Ist es rot?"));
+}
+
 }  // namespace
 }  // namespace play

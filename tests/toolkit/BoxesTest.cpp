@@ -27,6 +27,7 @@
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
+#include "toolkit/Translation.h"
 
 namespace toolkit {
 namespace {
@@ -174,7 +175,7 @@ TEST(LoneWords, AParagraphWhoseLastLineHoldsOneWordLeavesItAlone) {
 // Where Qt's own width leaves a message's last word on a line of its own,
 // the box is made narrower or wider until it does not.
 TEST(QtBoxService, NoMessageEndsInAWordAloneOnItsLine) {
-    QStringList texts = {ForDisplay(QString::fromLatin1(knowledge::ChangedOnDiskText().c_str()))};
+    QStringList texts = {ForDisplay(Tr(knowledge::ChangedOnDiskText()))};
     for (int words = 20; words <= 70; ++words)
         texts << QStringLiteral("The") + QStringLiteral(" word").repeated(words) +
                      QStringLiteral(" ends.\nA second line.");

@@ -88,7 +88,7 @@ class RefusalNotices : public QObject {
             watched->objectName() == QLatin1String("refusalAnnouncer")) {
             ++said;
             EXPECT_EQ(static_cast<QWidget*>(watched)->accessibleName(),
-                      knowledge::kRefusedCharacterText);
+                      knowledge::kRefusedCharacterText.source);
         }
         return false;
     }
@@ -131,7 +131,7 @@ TEST_F(WindowFixture, ACharacterTheListCannotHoldIsRefusedAndToldOnce) {
         for (const QList<QVariant>& change : changed)
             EXPECT_EQ(change.at(0).toString(), "a cat");
         EXPECT_EQ(notices.said, 1);
-        EXPECT_EQ(QToolTip::text(), knowledge::kRefusedCharacterText);
+        EXPECT_EQ(QToolTip::text(), knowledge::kRefusedCharacterText.source);
         EXPECT_EQ(first->cursorPosition(), 5);
         QToolTip::hideText();
     }
@@ -143,22 +143,15 @@ TEST_F(WindowFixture, ACharacterTheListCannotHoldIsRefusedAndToldOnce) {
     EXPECT_EQ(notices.said, 0);
 }
 
-// A stored text is one line of the list: whatever comes in with line breaks,
-// pasted or set by the program, holds blanks in their place.
+// How line breaks fold is FoldLineBreaks' table; here, that a box folds what
+// is pasted or set into it, and refuses other control characters whole.
 TEST_F(WindowFixture, LineBreaksBecomeOneBlankAndOtherControlsAreRefused) {
     const struct {
         const char* comes;
         const char* holds;
     } cases[] = {
-        {"Does it\nbark\rloud", "x Does it bark loud"},
         {"a cat\r\nwith\nlines", "x a cat with lines"},
-        {"\r\n\r\n", "x   "},
-        {"\n\r", "x   "},  // LF then CR: two line ends
-        {"one\xe2\x80\xa8two\xe2\x80\xa9three\xc2\x85"
-         "four",
-         "x one two three four"},
-        {"\r\xe2\x80\xa8", "x   "},  // Unicode's line ends never pair with CR
-        {"tab\there", "x "},         // refused whole, as a character Windows-1252 lacks
+        {"tab\there", "x "},  // refused whole, as a character Windows-1252 lacks
         {"bell\x07", "x "},
         {"c1 \xc2\x81", "x "},
     };
@@ -348,10 +341,6 @@ TEST(BusyPointerScope, ArrowComesBackHoweverTheScopeEnds) {
     EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST(AppIconImage, IsDrawn) {
-    EXPECT_FALSE(AppIcon().isNull());
-}
-
 // A second start of the game asks for the window the player works in.
 TEST(RaiseFrontWindowTest, BringsTheWindowThePlayerWorksInToTheFront) {
     const struct {
@@ -399,10 +388,12 @@ TEST(RaiseFrontWindowTest, BringsTheWindowThePlayerWorksInToTheFront) {
 // The icon files are the SVG drawn at each size: an edited drawing whose
 // files were not made again shows here.
 TEST(AppIconImage, EachSizeIsTheDrawingAtThatSize) {
+    ASSERT_FALSE(AppIcon().isNull());
     QSvgRenderer drawing(QStringLiteral(PONDERIX_ICON_SVG));
     ASSERT_TRUE(drawing.isValid());
     QList<QSize> sizes;
-    for (int size : kAppIconSizes) {
+    ASSERT_EQ(AppIconSizes(), (std::vector<int>{16, 22, 24, 32, 48, 64, 128}));
+    for (int size : AppIconSizes()) {
         sizes.append(QSize(size, size));
         QImage expected(size, size, QImage::Format_ARGB32_Premultiplied);
         expected.fill(Qt::transparent);

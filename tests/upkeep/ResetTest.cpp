@@ -107,11 +107,11 @@ TEST_F(ResetTest, OpensAsDesigned) {
         toolkit::TextBox* box;
         QString text;
         int limit;
-    } boxes[] = {{dialog->Text1, "Is it alive?", 75},
-                 {dialog->Text2, "A dog", 60},
-                 {dialog->Text3, "A house", 60},
-                 {dialog->Text4, "Are you sure you want to delete every object?", 0}};
-    for (const auto& b : boxes) {
+    } entries[] = {{dialog->Text1, "Is it alive?", 75},
+                   {dialog->Text2, "A dog", 60},
+                   {dialog->Text3, "A house", 60},
+                   {dialog->Text4, "Are you sure you want to delete every object?", 0}};
+    for (const auto& b : entries) {
         SCOPED_TRACE(b.text.toStdString());
         EXPECT_EQ(b.box->text(), b.text);
         EXPECT_EQ(b.box->typingLimit(), b.limit);
@@ -132,20 +132,13 @@ TEST_F(ResetTest, OpensAsDesigned) {
     EXPECT_TRUE(dialog->Command2->isDefault());
 }
 
+// Which phrases confirm is ConfirmationGiven's table; here, that OK follows
+// the box as it is typed.
 TEST_F(ResetTest, OkIsEnabledOnlyByThePhraseItself) {
-    const struct {
-        QString typed;
-        bool enabled;
-    } cases[] = {
-        {"I am sure", true},   {"  i am sure  ", true}, {"I AM SURE", true}, {"I am sure.", false},
-        {"I am  sure", false}, {"Iam sure", false},     {"", false},
-    };
     Open();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
-        Retype(dialog->Text4, c.typed);
-        EXPECT_EQ(dialog->Command1->isEnabled(), c.enabled);
-    }
+    EXPECT_FALSE(dialog->Command1->isEnabled());
+    Retype(dialog->Text4, "  i am sure  ");
+    EXPECT_TRUE(dialog->Command1->isEnabled());
     // Edited back out of the phrase, and into it again.
     Retype(dialog->Text4, "i am sure");
     ASSERT_TRUE(dialog->Command1->isEnabled());
