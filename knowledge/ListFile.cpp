@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "knowledge/Messages.h"
+
 namespace knowledge {
 
 namespace {
@@ -237,7 +239,7 @@ LoadOutcome NotRegular(const std::filesystem::path& file, mode_t mode) {
 
 LoadOutcome CannotOpen(int error) {
     LoadOutcome out;
-    out.error = LoadError::CannotOpen;
+    out.error = error == ENOENT ? LoadError::Missing : LoadError::CannotOpen;
     out.reason = std::strerror(error);
     return out;
 }
@@ -449,19 +451,10 @@ SaveOutcome SaveKnowledgeBase(const KnowledgeBase& kb, const std::filesystem::pa
     for (int p = 1, count = PositionsToWrite(kb); p <= count; ++p) {
         const struct {
             const std::string& text;
-            Text refusal;
-        } texts[] = {{kb.Questions[p],
-                      KNOWLEDGE_TEXT("ListFile",
-                                     "The question of position %1 holds a line break, which a "
-                                     "list cannot hold; nothing was written.")},
-                     {kb.YesAnswers[p],
-                      KNOWLEDGE_TEXT("ListFile",
-                                     "The yes answer of position %1 holds a line break, which "
-                                     "a list cannot hold; nothing was written.")},
-                     {kb.NoAnswers[p],
-                      KNOWLEDGE_TEXT("ListFile",
-                                     "The no answer of position %1 holds a line break, which "
-                                     "a list cannot hold; nothing was written.")}};
+            TextField field;
+        } texts[] = {{kb.Questions[p], TextField::Question},
+                     {kb.YesAnswers[p], TextField::YesAnswer},
+                     {kb.NoAnswers[p], TextField::NoAnswer}};
         for (const auto& t : texts) {
             // Two searches for one byte each run far faster than one for
             // either of two.
@@ -471,7 +464,7 @@ SaveOutcome SaveKnowledgeBase(const KnowledgeBase& kb, const std::filesystem::pa
             out.status = SaveStatus::Failed;
             out.refusal = SaveRefusal::LineBreak;
             out.position = p;
-            out.said = {t.refusal, {std::to_string(p)}, {}};
+            out.said = LineBreakText(t.field, p);
             out.reason = out.said.English();
             return out;
         }

@@ -24,7 +24,8 @@ inline constexpr std::int64_t kMaxListBytes = std::int64_t{16} << 20;
 
 enum class LoadError {
     None,
-    CannotOpen,      // missing or unreadable
+    Missing,         // no file of that name (a link to nothing included)
+    CannotOpen,      // there, but it could not be opened or read: reason says why
     NotRegularFile,  // a folder, a device, a pipe or a socket: never read
     TooLarge,        // more than kMaxListBytes: never read
     EmptyFile,       // not one byte

@@ -14,6 +14,8 @@
 #include <system_error>
 #include <vector>
 
+#include "knowledge/Messages.h"
+
 namespace knowledge {
 
 namespace {
@@ -28,13 +30,11 @@ const FileOps kSystemOps = {
 
 const FileOps* g_ops = &kSystemOps;
 
-// The reason a write failed: the pattern with its parts, and the system's
-// reason for error (none for 0).
-void Say(WriteOutcome& out, Text pattern, std::vector<Phrase::Part> parts, int error) {
-    out.said = {pattern, std::move(parts), error ? std::strerror(error) : ""};
-    out.reason = out.said.English();
+// The reason a write failed, as the player reads it.
+void Say(WriteOutcome& out, Phrase said) {
+    out.reason = said.English();
+    out.said = std::move(said);
 }
-
 // The file an in-place write would have changed: a symbolic link is followed.
 std::filesystem::path ResolveTarget(const std::filesystem::path& file) {
     std::error_code ec;
@@ -87,13 +87,12 @@ WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_
     if (folder.empty())
         folder = ".";
 
-    const Phrase::Part noun = what;
     WriteOutcome out;
     // The rename would get round the file's own protection, which writing it
     // in place would meet: a file the player may not write is left alone.
     if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT) {
         out.status = SaveStatus::Failed;
-        Say(out, KNOWLEDGE_TEXT("SafeFile", "%1 may not be changed"), {target.string()}, errno);
+        Say(out, MayNotBeChangedText(target.string(), errno));
         return out;
     }
 
@@ -104,18 +103,17 @@ WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_
     const int fd = ops.mkstemp(name.data());
     if (fd < 0) {
         out.status = SaveStatus::Failed;
-        Say(out, KNOWLEDGE_TEXT("SafeFile", "A new file could not be created in the folder %1"),
-            {folder.string()}, errno);
+        Say(out, NoNewFileText(folder.string(), errno));
         return out;
     }
     const std::string temporary(name.data());
 
-    auto fail = [&](Text step, std::vector<Phrase::Part> parts, int error, bool open) {
+    auto fail = [&](Phrase reason, bool open) {
         if (open)
             ops.close(fd);
         ::unlink(temporary.c_str());
         out.status = SaveStatus::Failed;
-        Say(out, step, std::move(parts), error);
+        Say(out, std::move(reason));
         return out;
     };
 
@@ -137,33 +135,28 @@ WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
-            return fail(KNOWLEDGE_TEXT("SafeFile", "Writing the %1 failed"), {noun}, errno, true);
+            return fail(WriteFailedText(what, errno), true);
         // A write that took nothing would take nothing again: the disk is full.
         if (written == 0)
-            return fail(
-                KNOWLEDGE_TEXT("SafeFile", "Writing the %1 was cut short: the disk may be full"),
-                {noun}, 0, true);
+            return fail(WriteCutShortText(what), true);
         data += written;
         left -= static_cast<size_t>(written);
     }
     if (ops.fsync(fd) != 0)
-        return fail(KNOWLEDGE_TEXT("SafeFile", "Flushing the %1 to disk failed"), {noun}, errno,
-                    true);
+        return fail(FlushFailedText(what, errno), true);
     // Should fstat fail, the stamp says nothing and the next look compares
     // the bytes.
     if (struct stat written{}; ::fstat(fd, &written) == 0)
         out.stamp = StampOf(written);
     if (ops.close(fd) != 0)
-        return fail(KNOWLEDGE_TEXT("SafeFile", "Closing the new %1 failed"), {noun}, errno, false);
+        return fail(CloseFailedText(what, errno), false);
     if (mayReplace && !mayReplace(target)) {
-        fail(KNOWLEDGE_TEXT("SafeFile", "The %1 %2 was changed while the new one was written"),
-             {noun, target.string()}, 0, false);
+        fail(ChangedWhileWrittenText(what, target.string()), false);
         out.status = SaveStatus::ChangedMeanwhile;
         return out;
     }
     if (ops.rename(temporary.c_str(), target.c_str()) != 0)
-        return fail(KNOWLEDGE_TEXT("SafeFile", "Replacing %1 failed"), {target.string()}, errno,
-                    false);
+        return fail(ReplaceFailedText(target.string(), errno), false);
 
     const int dir = ops.openDirectory(folder.c_str());
     if (dir < 0 || ops.fsync(dir) != 0) {
@@ -171,10 +164,7 @@ WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_
         if (dir >= 0)
             ops.close(dir);
         out.status = SaveStatus::SavedNotDurable;
-        Say(out,
-            KNOWLEDGE_TEXT("SafeFile",
-                           "The %1 was replaced, but its folder could not be flushed to disk"),
-            {noun}, error);
+        Say(out, FolderNotFlushedText(what, error));
         return out;
     }
     ops.close(dir);

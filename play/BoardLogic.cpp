@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/BoardLogic.h"
 
-#include "knowledge/Excerpt.h"
 #include "knowledge/Language.h"
 #include "knowledge/TextHelpers.h"
 #include "toolkit/Translation.h"
@@ -102,21 +101,6 @@ AnswerOutcome AnswerRow(BoardView& view, BoardState& state, const KnowledgeBase&
         ClearBoard(view);
     }
     return ShowNextQuestion(view, state, kb);
-}
-
-std::string TooManyQuestionsText() {
-    return toolkit::TrBytes("frmMain2",
-                            "A game holds at most 200 questions, and this one has reached that "
-                            "limit.\r\nA new game starts now.");
-}
-
-std::string BadReferenceText(const std::string& reference) {
-    return knowledge::Fill(
-        toolkit::TrBytes("frmMain2",
-                         "The list refers to position %1, which it does not hold (the answer reads "
-                         "\"%2\").\r\nThe list needs mending in the editor (Menu, Edit the "
-                         "Objects / Questions).\r\n\r\nA new game starts now."),
-        {knowledge::QuotedReferenceNumber(reference), knowledge::Excerpt(reference)});
 }
 
 }  // namespace play

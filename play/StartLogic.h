@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "knowledge/ListFile.h"
-
 namespace play {
 
 inline constexpr const char* kSettingsSection = "Settings";
@@ -21,8 +19,10 @@ inline constexpr const char* kNotFoundText =
     QT_TRANSLATE_NOOP("frmStart", "A required file, Objects.lst, was not found.");
 inline constexpr const char* kThinkText =
     QT_TRANSLATE_NOOP("frmStart", "Think of an object.\r\nThen answer the questions that follow.");
+// The credit line, short enough for the title bars of openbox and of Qt's own
+// Wayland decoration over the start window's fixed width.
 inline constexpr const char* kStartCaption =
-    QT_TRANSLATE_NOOP("frmStart", "Ponderix, the Ponderix team, 2026");
+    QT_TRANSLATE_NOOP("frmStart", "The Ponderix team, 2026");
 
 // The most runs counted: a count that reached it stays there.
 inline constexpr std::int16_t kMaxRunCount = 32000;
@@ -34,9 +34,5 @@ struct RunCount {
 
 // From the stored text (the default "0" when missing) to this run's count.
 RunCount NextRunCount(const std::string& stored);
-
-// What the start-up tells the player about a list file the loader refused,
-// in the player's language.
-std::string RefusalText(const knowledge::LoadOutcome& outcome);
 
 }  // namespace play

@@ -111,28 +111,8 @@ bool TablesFull(const knowledge::KnowledgeBase& kb) {
     return kb.PositionCount >= knowledge::kMaxPositions;
 }
 
-std::string FullAtGuessText() {
-    return Fill(TrBytes("frmAdd",
-                        "The list is full: it holds %1 records, the most it can hold.\r\nNothing "
-                        "more can be learned, so a new game starts."),
-                {std::to_string(knowledge::kMaxPositions)});
-}
-
-std::string TablesFullText() {
-    return Fill(TrBytes("frmAdd",
-                        "The list is full: it holds %1 records, the most it can hold.\r\nNothing "
-                        "was added."),
-                {std::to_string(knowledge::kMaxPositions)});
-}
-
 bool ObjectRefused(const std::string& object) {
     return knowledge::IsReference(object);
-}
-
-std::string ObjectRefusedText() {
-    return TrBytes("frmAdd",
-                   "An object cannot begin with \"*\": the list would take it for a reference to "
-                   "a position.\r\nPlease change the object.");
 }
 
 bool Splice(knowledge::KnowledgeBase& kb, std::int16_t currentPosition, std::int16_t lastBranch,

@@ -51,18 +51,9 @@ std::string ShownQuestion(const std::string& question, const std::string& object
 std::string Step2Text(const std::string& question, const std::string& object);
 
 bool TablesFull(const knowledge::KnowledgeBase& kb);
-std::string TablesFullText();
-// Told at a wrong guess on a full list, before anything is typed that could
-// not be kept.
-std::string FullAtGuessText();
 
 // A leading "*" would make the object a position reference.
 bool ObjectRefused(const std::string& object);
-std::string ObjectRefusedText();
-
-// What a failed save after a teach means, below the lead of its box.
-inline constexpr const char* kTeachNotSavedConsequence =
-    QT_TRANSLATE_NOOP("frmAdd", "What you taught stays in use until the program ends.");
 
 // Puts the new question in place of the wrongly guessed answer of
 // currentPosition (its yes answer for lastBranch 1, else its no answer):

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "knowledge/ListFile.h"
+#include "knowledge/Messages.h"
 #include "knowledge/TextHelpers.h"
 #include "play/Play.h"
 #include "play/TeachLogic.h"
@@ -93,7 +94,6 @@ frmAdd::frmAdd(Module1& state) : state_(state) {
 }
 
 void frmAdd::Text1_Change() {
-    objectJudged_ = false;
     const bool present = !Text1->text().isEmpty();
     Label2->setEnabled(present);
     Label2->setText(FromBytes(QuestionPrompt(ToBytes(Text1->text()), state_.board.CurrentAnswer)));
@@ -117,7 +117,7 @@ bool frmAdd::Tidy(toolkit::TextBox* box) {
 void frmAdd::Text1_LostFocus() {
     if (!Tidy(Text1))
         return;
-    objectJudged_ = true;
+    judgedObject_ = Text1->text();
     const std::string entry = ToBytes(Text1->text());
     if (InAcceptedForm(entry))
         return;
@@ -162,15 +162,15 @@ void frmAdd::Command1_Click() {
     // A press that never moved the focus (an accessibility action) finds the
     // boxes as they were typed: they are tidied, and the object judged, here.
     Tidy(Text2);
-    if (!objectJudged_ && Tidy(Text1)) {
-        objectJudged_ = true;
+    if (Text1->text() != judgedObject_ && Tidy(Text1)) {
+        judgedObject_ = Text1->text();
         const std::string entry = ToBytes(Text1->text());
         if (!InAcceptedForm(entry))
             OfferArticle(entry);
     }
     auto refuseFull = [this] {
-        toolkit::MsgBox(this, FromBytes(TablesFullText()), Icon::Information, Buttons::Ok,
-                        QString::fromLatin1(toolkit::kProgramTitle));
+        toolkit::MsgBox(this, toolkit::Tr(knowledge::TablesFullText()), Icon::Information,
+                        Buttons::Ok, QString::fromLatin1(toolkit::kProgramTitle));
     };
     // Asked first, so that a full list is told before any question.
     if (TablesFull(state_.kb)) {
@@ -178,8 +178,11 @@ void frmAdd::Command1_Click() {
         return;
     }
     if (ObjectRefused(ToBytes(Text1->text()))) {
-        toolkit::MsgBox(this, FromBytes(ObjectRefusedText()), Icon::Warning, Buttons::Ok,
-                        toolkit::TryAgainTitle());
+        toolkit::MsgBox(this, toolkit::Tr(knowledge::ObjectRefusedText()), Icon::Warning,
+                        Buttons::Ok, toolkit::TryAgainTitle());
+        // Back to the object, ready to be typed over.
+        Text1->setFocus(Qt::OtherFocusReason);
+        Text1->selectAll();
         return;
     }
 
@@ -205,8 +208,9 @@ void frmAdd::Command1_Click() {
 
     // A list that cannot be saved still holds what was taught: the game goes on.
     // Kept: the player chose to leave a file another program changed as it is.
-    toolkit::SaveList(this, state_.kb, &state_.listSeen, toolkit::NotSavedLead(),
-                      toolkit::TrBytes("frmAdd", kTeachNotSavedConsequence));
+    toolkit::SaveList(this, state_.kb, &state_.listSeen,
+                      toolkit::TrBytes(knowledge::NotSavedLead()),
+                      toolkit::TrBytes(knowledge::kTeachNotSavedConsequence));
 
     ShowBoard(state_);
     close();

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "knowledge/Language.h"
+#include "knowledge/Messages.h"
 #include "play/Play.h"
 #include "play/TeachLogic.h"
 #include "toolkit/Boxes.h"
@@ -82,10 +83,11 @@ frmMain2::frmMain2(Module1& state)
                                            TwipsRect(0, 0, 645, 195));
         No[r] = toolkit::MakeOptionButton(frame, QStringLiteral("No_") + index, no,
                                           TwipsRect(630, 0, 735, 195));
-        Label1[r] = toolkit::MakeLabel(frame, QStringLiteral("Label1_") + index, QString(),
-                                       TwipsRect(1350, 0, 6295, 195));
-        // Level with the answers' captions, which the buttons centre in the row.
-        Label1[r]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // A question or guess of any length shows whole, bold or not; the
+        // caption is level with the answers', which the buttons centre in
+        // the row.
+        Label1[r] = toolkit::MakeFittingLabel(frame, QStringLiteral("Label1_") + index,
+                                              TwipsRect(1350, 0, 6295, 195));
         // A control that fills its own background is redrawn alone when it
         // changes; otherwise the row behind it, and its neighbours, are too.
         for (QWidget* w : std::initializer_list<QWidget*>{Yes[r], No[r], Label1[r]})
@@ -174,8 +176,9 @@ void frmMain2::Answer(int r, bool yes) {
         case Outcome::WrongGuess:
             if (TablesFull(state_.kb)) {
                 toolkit::Later(this, [this] {
-                    toolkit::MsgBox(this, toolkit::FromBytes(FullAtGuessText()), Icon::Information,
-                                    Buttons::Ok, QString::fromLatin1(toolkit::kProgramTitle));
+                    toolkit::MsgBox(this, toolkit::Tr(knowledge::FullAtGuessText()),
+                                    Icon::Information, Buttons::Ok,
+                                    QString::fromLatin1(toolkit::kProgramTitle));
                     ResetBoard();
                 });
                 return;
@@ -185,16 +188,18 @@ void frmMain2::Answer(int r, bool yes) {
             return;
         case Outcome::TooManyQuestions:
             toolkit::Later(this, [this] {
-                toolkit::MsgBox(this, toolkit::FromBytes(TooManyQuestionsText()), Icon::Information,
-                                Buttons::Ok, QString::fromLatin1(toolkit::kProgramTitle));
+                toolkit::MsgBox(this, toolkit::Tr(knowledge::TooManyQuestionsText()),
+                                Icon::Information, Buttons::Ok,
+                                QString::fromLatin1(toolkit::kProgramTitle));
                 ResetBoard();
             });
             return;
         case Outcome::BadReference:
             toolkit::Later(this, [this, reference = out.reference] {
-                toolkit::MsgBox(this, toolkit::FromBytes(BadReferenceText(reference)),
-                                Icon::Warning, Buttons::Ok,
-                                QString::fromLatin1(toolkit::kProgramTitle));
+                toolkit::MsgBox(
+                    this,
+                    toolkit::FromBytes(toolkit::TrBytes(knowledge::BadReferenceText(reference))),
+                    Icon::Warning, Buttons::Ok, QString::fromLatin1(toolkit::kProgramTitle));
                 ResetBoard();
             });
             return;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "knowledge/ListFile.h"
+#include "knowledge/Messages.h"
 #include "knowledge/TextHelpers.h"
 #include "play/Play.h"
 #include "play/StartLogic.h"
@@ -62,9 +63,11 @@ void frmStart::Command1_Click() {
 
     const knowledge::LoadOutcome loaded = knowledge::LoadKnowledgeBase(state_.kb);
     if (!loaded.ok()) {
-        const QString text = loaded.error == knowledge::LoadError::CannotOpen
+        // Only a list that is not there is "not found"; any other failure
+        // says what the system said, in its own encoding.
+        const QString text = loaded.error == knowledge::LoadError::Missing
                                  ? Tr("frmStart", kNotFoundText)
-                                 : toolkit::FromBytes(RefusalText(loaded));
+                                 : Tr(knowledge::RefusalText(loaded));
         toolkit::MsgBox(this, text, Icon::Error, Buttons::Ok, Tr("frmStart", "Critical stop"));
         close();
         return;

@@ -6,6 +6,7 @@
 
 #include "toolkit/Modality.h"
 
+class QLabel;
 class QWidget;
 
 namespace toolkit {
@@ -42,6 +43,11 @@ class QtBoxService : public BoxService {
     QString Input(QWidget* parent, const QString& prompt, const QString& title,
                   const QString& defaultText) override;
 };
+
+// Whether some paragraph of a word-wrapping label's text, wrapped as the
+// label wraps it, leaves its last word alone on its last line. The message
+// boxes are sized so that none does.
+bool LeavesALoneWord(const QLabel& label);
 
 BoxService& Boxes();
 // nullptr restores the Qt dialogs.

@@ -33,10 +33,8 @@ qsizetype ControlCount(const QString& text);
 // breaks folded. nullopt when it still holds a character that the list
 // cannot hold, or more control characters than allowedControls.
 std::optional<QString> StorableText(const QString& text, qsizetype allowedControls = 0);
-// The one refusal of such a text, in every box that takes one.
-inline constexpr const char* kUnstorableText = QT_TRANSLATE_NOOP(
-    "toolkit", "This text holds a character that the list cannot keep.\r\nPlease change it.");
-// kUnstorableText in the player's language.
+// knowledge::kUnstorableText, the one refusal of such a text in every box
+// that takes one, in the player's language.
 QString UnstorableText();
 
 // Message texts use CR LF between lines; Qt's labels want LF alone.

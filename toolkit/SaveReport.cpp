@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "knowledge/Messages.h"
 #include "knowledge/TextHelpers.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Encoding.h"
@@ -10,21 +11,6 @@
 #include "toolkit/Window.h"
 
 namespace toolkit {
-
-std::string NotSavedLead() {
-    return knowledge::Fill(TrBytes("SaveReport", "The list could not be saved to %1."),
-                           {knowledge::kListFileName});
-}
-
-std::string ChangedOnDiskText() {
-    return knowledge::Fill(
-        TrBytes("SaveReport",
-                "%1 was changed by another program since this game read or last saved it.\r\n"
-                "\r\nReplace it with this game's list? What the other program changed would be "
-                "lost.\r\n\r\nNo keeps %1 as it is, and this game goes on with its own list in "
-                "memory."),
-        {knowledge::kListFileName});
-}
 
 bool ReportSave(QWidget* parent, const knowledge::SaveOutcome& outcome, const std::string& lead,
                 const std::string& consequence) {
@@ -36,11 +22,8 @@ bool ReportSave(QWidget* parent, const knowledge::SaveOutcome& outcome, const st
         case knowledge::SaveStatus::Saved:
             return true;
         case knowledge::SaveStatus::SavedNotDurable:
-            MsgBox(
-                parent,
-                Tr("SaveReport", "The list was saved, but it may not have reached the disk.\r\n%1")
-                    .arg(reason),
-                Icon::Warning, Buttons::Ok, title);
+            MsgBox(parent, Tr(knowledge::kNotDurableLead) + QStringLiteral("\r\n") + reason,
+                   Icon::Warning, Buttons::Ok, title);
             return true;
         case knowledge::SaveStatus::ChangedMeanwhile:  // SaveList asks about it instead
         case knowledge::SaveStatus::Failed: {
@@ -63,8 +46,8 @@ SaveResult SaveList(QWidget* parent, const knowledge::KnowledgeBase& kb, knowled
     knowledge::ListSeen expected = seen ? *seen : knowledge::ListSeen{};
     for (bool changed = !knowledge::StillAsSeen(expected, file);;) {
         if (changed &&
-            MsgBox(parent, FromBytes(ChangedOnDiskText()), Icon::Warning, Buttons::YesNoDefaultNo,
-                   QString::fromLatin1(kProgramTitle)) != Answer::Yes)
+            MsgBox(parent, Tr(knowledge::ChangedOnDiskText()), Icon::Warning,
+                   Buttons::YesNoDefaultNo, QString::fromLatin1(kProgramTitle)) != Answer::Yes)
             return SaveResult::Kept;
         const knowledge::SaveOutcome out = knowledge::SaveKnowledgeBase(kb, file, &expected);
         // Changed again while the new list was written: asked as before,

@@ -20,9 +20,6 @@ inline constexpr const char* kRestartText = QT_TRANSLATE_NOOP(
     "object before restarting the program, the original object list will stay in use.  Close "
     "the program now and restart it.");
 
-// The lead of the error box when a save of the list in use fails.
-std::string NotSavedLead();
-
 // For a failed save, an error box: the lead, the system's reason, then what
 // that means for the user (lead and consequence already in the player's
 // language, as Windows-1252 bytes). For a save that may not have reached the disk, a
@@ -30,10 +27,6 @@ std::string NotSavedLead();
 // replaced.
 bool ReportSave(QWidget* parent, const knowledge::SaveOutcome& outcome, const std::string& lead,
                 const std::string& consequence);
-
-// Asked before a save would replace a list that another program changed
-// since this game read or last saved it. Enter answers No.
-std::string ChangedOnDiskText();
 
 enum class SaveResult {
     Saved,   // the file holds the list now

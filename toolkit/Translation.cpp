@@ -80,6 +80,28 @@ QString Tr(const knowledge::Phrase& phrase) {
     return out;
 }
 
+std::string TrBytes(const knowledge::Phrase& phrase) {
+    std::vector<std::string> parts;
+    for (const knowledge::Phrase::Part& part : phrase.parts) {
+        if (const auto* text = std::get_if<knowledge::Text>(&part))
+            parts.push_back(TrBytes(*text));
+        else
+            parts.push_back(std::get<std::string>(part));
+    }
+    std::string out = knowledge::Fill(TrBytes(phrase.pattern), parts);
+    if (!phrase.systemReason.empty())
+        out += ": " + phrase.systemReason;
+    return out;
+}
+
+QString Tr(knowledge::Text text) {
+    return Tr(text.context, text.source);
+}
+
+std::string TrBytes(knowledge::Text text) {
+    return TrBytes(text.context, text.source);
+}
+
 QString TranslationsFolder() {
     const QString program = QCoreApplication::applicationDirPath();
     for (const char* up : {"/../share/ponderix/translations", "/../../share/ponderix/translations"})

@@ -26,6 +26,12 @@ std::string TrBytes(const char* context, const char* source);
 // the other parts and the system's reason (in the locale's encoding) put in
 // as they are.
 QString Tr(const knowledge::Phrase& phrase);
+// The same, its parts that are not the program's put in as the Windows-1252
+// bytes they are (a list's texts), as Windows-1252 bytes.
+std::string TrBytes(const knowledge::Phrase& phrase);
+// A text of knowledge/ (KNOWLEDGE_TEXT).
+QString Tr(knowledge::Text text);
+std::string TrBytes(knowledge::Text text);
 
 // Where the game's .qm files lie: share/ponderix/translations beside the
 // program, as the package installs it (the program in libexec/ponderix) and

@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -39,7 +41,62 @@ QAccessibleInterface* ProgramRoles(const QString& className, QObject* object) {
     return new QAccessibleWidget(widget, QAccessible::Window);
 }
 
+// Undoes a minimise of its window: see RefuseMinimise.
+class MinimiseRefusal : public QObject {
+  public:
+    static constexpr const char* kName = "ponderixMinimiseRefusal";
+    explicit MinimiseRefusal(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(QLatin1String(kName));
+        window->installEventFilter(this);
+    }
+
+  protected:
+    // The window's handle exists once it is shown; a new one each time.
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show && window_->windowHandle() &&
+            window_->windowHandle() != watched_) {
+            watched_ = window_->windowHandle();
+            connect(watched_, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+                if (state == Qt::WindowMinimized && !pending_) {
+                    pending_ = true;
+                    QTimer::singleShot(0, this, [this] { Restore(); });
+                }
+            });
+        }
+        return false;
+    }
+
+  private:
+    void Restore() {
+        pending_ = false;
+        QWindow* handle = window_->windowHandle();
+        if (!handle || !window_->isVisible())
+            return;
+        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+        // A Wayland compositor keeps a minimised surface hidden until it
+        // chooses to show it, and no request brings it back: the window gets
+        // a new one, which it maps at once. An X window manager maps it again.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            handle->destroy();
+            handle->create();
+            handle->setVisible(true);
+        }
+        window_->raise();
+        window_->activateWindow();
+    }
+
+    QWidget* window_;
+    QPointer<QWindow> watched_;
+    bool pending_ = false;
+};
+
 }  // namespace
+
+void RefuseMinimise(QWidget* window) {
+    if (!window->findChild<QObject*>(QLatin1String(MinimiseRefusal::kName),
+                                     Qt::FindDirectChildrenOnly))
+        new MinimiseRefusal(window);
+}
 
 namespace {
 
@@ -142,6 +199,8 @@ void SetupWindow(QWidget* window, const QString& caption, WindowStyle style) {
     window->setWindowTitle(caption);
     window->setWindowIcon(AppIcon());
     GuardWindow(window);
+    if (!style.minimizeButton)
+        RefuseMinimise(window);
 }
 
 void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,
@@ -151,6 +210,16 @@ void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTw
 }
 
 int TitleBarWidth(const QString& title) {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // Qt's own title bar (Qt 6.4's decoration): the title centred by its
+        // width in the program's font, drawn 14 pixels high, between the icon
+        // and the three buttons, 35 and 77 pixels in from the 3-pixel border.
+        QFont drawn = QGuiApplication::font();
+        drawn.setPixelSize(14);
+        const int shown = QFontMetrics(drawn).horizontalAdvance(title);
+        const int centred = QFontMetrics(QGuiApplication::font()).horizontalAdvance(title);
+        return std::max(2 * shown - centred + 154, centred + 70) - 6;
+    }
     // Measured against openbox's default theme; other common themes take less.
     constexpr int kDecoration = 120;
     QFont font(QStringLiteral("Sans"));

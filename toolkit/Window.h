@@ -45,10 +45,19 @@ void SetupWindow(QWidget* window, const QString& caption, WindowStyle style);
 void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,
                       int clientHeightTwips, WindowStyle style);
 
-// The width a window needs for the window manager to show its title whole:
-// the title in the usual title bar font (sans, bold, 8 point) and the room of
-// the window icon, three buttons and the edges around it.
+// The width a window needs for its title bar to show its title whole: under
+// X, the title in the usual title bar font (sans, bold, 8 point) and the room
+// of the window icon, three buttons and the edges around it; on Wayland, the
+// room Qt's own title bar needs.
 int TitleBarWidth(const QString& title);
+
+// A window without a minimise button that the window manager minimises all
+// the same (openbox offers it on every window, Qt's own Wayland title bar
+// draws it on every window) comes straight back: a modal window or box
+// hidden so would leave the windows under it taking no input and nothing on
+// screen to close. SetupWindow does this for such windows, the box service
+// for its boxes.
+void RefuseMinimise(QWidget* window);
 
 // Call once its size is final, before showing it.
 void PlaceWindow(QWidget* window, Placement placement);

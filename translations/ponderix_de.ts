@@ -164,63 +164,63 @@ Trotzdem mit dieser Liste spielen? Nein beendet das Spiel und lässt die Liste, 
         <translation>eine symbolische Verknüpfung auf eine Spezialdatei</translation>
     </message>
     <message>
-        <source>The question of position %1 holds a line break, which a list cannot hold; nothing was written.</source>
+        <source>list</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>The question of position %1 holds a line break, which a list cannot hold. Nothing was written.</source>
         <translation>Die Frage an Position %1 enthält einen Zeilenumbruch, den eine Liste nicht aufnehmen kann. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <source>The yes answer of position %1 holds a line break, which a list cannot hold; nothing was written.</source>
+        <source>The yes answer of position %1 holds a line break, which a list cannot hold. Nothing was written.</source>
         <translation>Die Ja-Antwort an Position %1 enthält einen Zeilenumbruch, den eine Liste nicht aufnehmen kann. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <source>The no answer of position %1 holds a line break, which a list cannot hold; nothing was written.</source>
+        <source>The no answer of position %1 holds a line break, which a list cannot hold. Nothing was written.</source>
         <translation>Die Nein-Antwort an Position %1 enthält einen Zeilenumbruch, den eine Liste nicht aufnehmen kann. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>list</source>
-        <translation>Liste</translation>
     </message>
 </context>
 <context>
     <name>SafeFile</name>
     <message>
-        <source>%1 may not be changed</source>
-        <translation>%1 darf nicht geändert werden</translation>
-    </message>
-    <message>
-        <source>A new file could not be created in the folder %1</source>
-        <translation>Im Ordner %1 konnte keine neue Datei angelegt werden</translation>
-    </message>
-    <message>
-        <source>Writing the %1 failed</source>
-        <translation>Das Schreiben der %1 ist fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Writing the %1 was cut short: the disk may be full</source>
-        <translation>Das Schreiben der %1 brach ab, vielleicht ist der Datenträger voll</translation>
-    </message>
-    <message>
-        <source>Flushing the %1 to disk failed</source>
-        <translation>Die %1 ließ sich nicht fest auf den Datenträger schreiben</translation>
-    </message>
-    <message>
-        <source>Closing the new %1 failed</source>
-        <translation>Das Schließen der neuen %1 ist fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>The %1 %2 was changed while the new one was written</source>
-        <translation>Die %1 %2 wurde geändert, während die neue geschrieben wurde</translation>
-    </message>
-    <message>
-        <source>Replacing %1 failed</source>
-        <translation>Das Ersetzen von %1 ist fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>The %1 was replaced, but its folder could not be flushed to disk</source>
-        <translation>Die %1 wurde ersetzt, aber ihr Ordner ließ sich nicht fest auf den Datenträger schreiben</translation>
-    </message>
-    <message>
         <source>file</source>
         <translation>Datei</translation>
+    </message>
+    <message>
+        <source>The file %1 may not be changed (%2).</source>
+        <translation>Die Datei %1 darf nicht geändert werden (%2).</translation>
+    </message>
+    <message>
+        <source>A new file could not be created in the folder %1 (%2).</source>
+        <translation>Im Ordner %1 konnte keine neue Datei angelegt werden (%2).</translation>
+    </message>
+    <message>
+        <source>Writing the %1 failed (%2).</source>
+        <translation>Das Schreiben der %1 ist fehlgeschlagen (%2).</translation>
+    </message>
+    <message>
+        <source>Writing the %1 was cut short. The disk may be full.</source>
+        <translation>Das Schreiben der %1 brach ab. Vielleicht ist der Datenträger voll.</translation>
+    </message>
+    <message>
+        <source>Flushing the %1 to disk failed (%2).</source>
+        <translation>Die %1 ließ sich nicht fest auf den Datenträger schreiben (%2).</translation>
+    </message>
+    <message>
+        <source>Closing the new %1 failed (%2).</source>
+        <translation>Das Schließen der neuen %1 ist fehlgeschlagen (%2).</translation>
+    </message>
+    <message>
+        <source>The %1 %2 was changed while the new one was written.</source>
+        <translation>Die %1 %2 wurde geändert, während die neue geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>Replacing %1 failed (%2).</source>
+        <translation>Das Ersetzen von %1 ist fehlgeschlagen (%2).</translation>
+    </message>
+    <message>
+        <source>The %1 was replaced, but its folder could not be flushed to disk (%2).</source>
+        <translation>Die %1 wurde ersetzt, aber ihr Ordner ließ sich nicht fest auf den Datenträger schreiben (%2).</translation>
     </message>
 </context>
 <context>
@@ -230,26 +230,24 @@ Trotzdem mit dieser Liste spielen? Nein beendet das Spiel und lässt die Liste, 
         <translation>Die Liste konnte nicht in %1 gespeichert werden.</translation>
     </message>
     <message>
-        <source>The list was saved, but it may not have reached the disk.<byte value="xd"/>
-%1</source>
-        <translation>Die Liste wurde gespeichert, ist aber vielleicht noch nicht fest auf dem Datenträger.<byte value="xd"/>
-%1</translation>
-    </message>
-    <message>
         <source>These changes will only take effect once you restart the program.  If you add another object before restarting the program, the original object list will stay in use.  Close the program now and restart it.</source>
         <translation>Diese Änderungen gelten erst, wenn du das Programm neu startest. Wenn du vorher noch ein Ding hinzufügst, bleibt die alte Liste in Gebrauch. Schließe das Programm jetzt und starte es neu.</translation>
     </message>
     <message>
-        <source>%1 was changed by another program since this game read or last saved it.<byte value="xd"/>
+        <source>The list file %1 was changed by another program since this game read or last saved it.<byte value="xd"/>
 <byte value="xd"/>
 Replace it with this game&apos;s list? What the other program changed would be lost.<byte value="xd"/>
 <byte value="xd"/>
-No keeps %1 as it is, and this game goes on with its own list in memory.</source>
-        <translation>%1 wurde von einem anderen Programm geändert, seit dieses Spiel die Datei gelesen oder zuletzt gespeichert hat.<byte value="xd"/>
+No keeps the file as it is, and this game goes on with its own list in memory.</source>
+        <translation>Die Listendatei %1 wurde von einem anderen Programm geändert, seit dieses Spiel sie gelesen oder zuletzt gespeichert hat.<byte value="xd"/>
 <byte value="xd"/>
 Durch die Liste dieses Spiels ersetzen? Was das andere Programm geändert hat, ginge dann verloren.<byte value="xd"/>
 <byte value="xd"/>
-Nein lässt %1, wie es ist, und dieses Spiel macht mit seiner eigenen Liste im Speicher weiter.</translation>
+Nein lässt die Datei, wie sie ist, und dieses Spiel macht mit seiner eigenen Liste im Speicher weiter.</translation>
+    </message>
+    <message>
+        <source>The list was saved, but it may not have reached the disk.</source>
+        <translation>Die Liste wurde gespeichert, ist aber vielleicht noch nicht fest auf dem Datenträger.</translation>
     </message>
 </context>
 <context>
@@ -518,34 +516,6 @@ Jetzt beginnt ein neues Spiel.</translation>
 <context>
     <name>frmStart</name>
     <message>
-        <source>it is %1, not a regular file. The game reads its list only from a regular file, and has not read this one.</source>
-        <translation>sie ist %1, keine gewöhnliche Datei. Das Spiel liest seine Liste nur aus einer gewöhnlichen Datei und hat diese nicht gelesen.</translation>
-    </message>
-    <message>
-        <source>it is %1 bytes long, more than the %2 bytes (%3 MiB) that a list may hold. The game has not read it.</source>
-        <translation>sie ist %1 Bytes groß, mehr als die %2 Bytes (%3 MiB), die eine Liste haben darf. Das Spiel hat sie nicht gelesen.</translation>
-    </message>
-    <message>
-        <source>the file is empty. Each record is three lines: a question, its yes answer and its no answer.</source>
-        <translation>die Datei ist leer. Jeder Eintrag hat drei Zeilen: eine Frage, ihre Ja-Antwort und ihre Nein-Antwort.</translation>
-    </message>
-    <message>
-        <source>it holds no record (line %1). Each record is three lines: a question, its yes answer and its no answer.</source>
-        <translation>sie enthält keinen Eintrag (Zeile %1). Jeder Eintrag hat drei Zeilen: eine Frage, ihre Ja-Antwort und ihre Nein-Antwort.</translation>
-    </message>
-    <message>
-        <source>it ends in the middle of a record: the record that starts on line %1 has fewer than three lines.</source>
-        <translation>sie endet mitten in einem Eintrag: Der Eintrag ab Zeile %1 hat weniger als drei Zeilen.</translation>
-    </message>
-    <message>
-        <source>it holds more than 1000 records (line %1 starts record 1001).</source>
-        <translation>sie enthält mehr als 1000 Einträge (mit Zeile %1 beginnt Eintrag 1001).</translation>
-    </message>
-    <message>
-        <source>it cannot be opened (%1).</source>
-        <translation>sie lässt sich nicht öffnen (%1).</translation>
-    </message>
-    <message>
         <source>Hi!  Since this is the first running of this program, it is really important that you please read the Readme file.  Please take the time to open it and read it.</source>
         <translation>Hallo! Du startest dieses Programm zum ersten Mal. Darum ist es wirklich wichtig, dass du die Readme-Datei liest. Bitte nimm dir die Zeit, sie zu öffnen und zu lesen.</translation>
     </message>
@@ -560,10 +530,6 @@ Then answer the questions that follow.</source>
 Dann beantworte die Fragen, die kommen.</translation>
     </message>
     <message>
-        <source>Ponderix, the Ponderix team, 2026</source>
-        <translation>Ponderix, das Ponderix-Team, 2026</translation>
-    </message>
-    <message>
         <source>START</source>
         <translation>START</translation>
     </message>
@@ -576,20 +542,86 @@ Dann beantworte die Fragen, die kommen.</translation>
         <translation>Schwerer Fehler</translation>
     </message>
     <message>
-        <source>The list file %1 cannot be used: %2<byte value="xd"/>
+        <source>The file has not been changed. Mend it, or replace it with a good list, and start the program again.</source>
+        <translation>Die Datei wurde nicht verändert. Repariere sie oder ersetze sie durch eine gute Liste und starte das Programm neu.</translation>
+    </message>
+    <message>
+        <source>The list file %1 cannot be used.<byte value="xd"/>
+It is %2, not a regular file, and the game reads its list only from a regular file.<byte value="xd"/>
 <byte value="xd"/>
-The file has not been changed. Mend it, or replace it with a good list, and start the program again.</source>
-        <translation>Die Listendatei %1 kann nicht benutzt werden: %2<byte value="xd"/>
+Nothing has been read from it or written to it. Move it out of the way, put a list file named %1 in its place, and start the program again.</source>
+        <translation>Die Listendatei %1 kann nicht benutzt werden.<byte value="xd"/>
+Sie ist %2, keine gewöhnliche Datei, und das Spiel liest seine Liste nur aus einer gewöhnlichen Datei.<byte value="xd"/>
 <byte value="xd"/>
-Die Datei wurde nicht verändert. Repariere sie oder ersetze sie durch eine gute Liste und starte das Programm neu.</translation>
+Es wurde nichts daraus gelesen und nichts hineingeschrieben. Räume sie beiseite, lege eine Listendatei namens %1 an ihre Stelle und starte das Programm neu.</translation>
+    </message>
+    <message>
+        <source>The list file %1 cannot be used.<byte value="xd"/>
+It is %2 bytes long, more than the %3 bytes (%4 MiB) that a list may hold.<byte value="xd"/>
+<byte value="xd"/>
+%5</source>
+        <translation>Die Listendatei %1 kann nicht benutzt werden.<byte value="xd"/>
+Sie ist %2 Bytes groß, mehr als die %3 Bytes (%4 MiB), die eine Liste haben darf.<byte value="xd"/>
+<byte value="xd"/>
+%5</translation>
+    </message>
+    <message>
+        <source>The list file %1 cannot be used.<byte value="xd"/>
+It is empty. Each record is three lines: a question, its yes answer and its no answer.<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <translation>Die Listendatei %1 kann nicht benutzt werden.<byte value="xd"/>
+Sie ist leer. Jeder Eintrag hat drei Zeilen: eine Frage, ihre Ja-Antwort und ihre Nein-Antwort.<byte value="xd"/>
+<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The list file %1 cannot be used.<byte value="xd"/>
+It holds no record, only empty lines. Each record is three lines: a question, its yes answer and its no answer.<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <translation>Die Listendatei %1 kann nicht benutzt werden.<byte value="xd"/>
+Sie enthält keinen Eintrag, nur leere Zeilen. Jeder Eintrag hat drei Zeilen: eine Frage, ihre Ja-Antwort und ihre Nein-Antwort.<byte value="xd"/>
+<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The list file %1 cannot be used.<byte value="xd"/>
+It ends in the middle of a record. The record that starts on line %2 has fewer than three lines.<byte value="xd"/>
+<byte value="xd"/>
+%3</source>
+        <translation>Die Listendatei %1 kann nicht benutzt werden.<byte value="xd"/>
+Sie endet mitten in einem Eintrag. Der Eintrag ab Zeile %2 hat weniger als drei Zeilen.<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>The list file %1 cannot be used.<byte value="xd"/>
+It holds more than 1000 records. Line %2 starts record 1001.<byte value="xd"/>
+<byte value="xd"/>
+%3</source>
+        <translation>Die Listendatei %1 kann nicht benutzt werden.<byte value="xd"/>
+Sie enthält mehr als 1000 Einträge. Mit Zeile %2 beginnt Eintrag 1001.<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>The list file %1 cannot be used.<byte value="xd"/>
+It could not be opened (%2).<byte value="xd"/>
+<byte value="xd"/>
+Nothing has been changed. Start the program again once the file can be read.</source>
+        <translation>Die Listendatei %1 kann nicht benutzt werden.<byte value="xd"/>
+Sie ließ sich nicht öffnen (%2).<byte value="xd"/>
+<byte value="xd"/>
+Es wurde nichts verändert. Starte das Programm neu, sobald sich die Datei lesen lässt.</translation>
+    </message>
+    <message>
+        <source>The Ponderix team, 2026</source>
+        <translation>Das Ponderix-Team, 2026</translation>
     </message>
 </context>
 <context>
     <name>frmView</name>
-    <message>
-        <source>from 1 to %1</source>
-        <translation>von 1 bis %1</translation>
-    </message>
     <message>
         <source>Position no. %1</source>
         <translation>Position Nr. %1</translation>
@@ -609,16 +641,6 @@ Die Datei wurde nicht verändert. Repariere sie oder ersetze sie durch eine gute
     <message>
         <source>&amp;Back in thread (No. %1)</source>
         <translation>Eine Frage &amp;zurück (Nr. %1)</translation>
-    </message>
-    <message>
-        <source>The list holds no record at position %1 (the answer reads &quot;%2&quot;).<byte value="xd"/>
-Its records are numbered %3.</source>
-        <translation>Die Liste hat keinen Eintrag an Position %1 (die Antwort lautet „%2“).<byte value="xd"/>
-Ihre Einträge haben die Nummern %3.</translation>
-    </message>
-    <message>
-        <source>A position number is needed, %1.</source>
-        <translation>Bitte gib eine Positionsnummer %1 ein.</translation>
     </message>
     <message>
         <source>Enter in the new question.</source>
@@ -756,6 +778,16 @@ Willst du eine Positionsnummer eingeben, tippe einen * und dann die Nummer, z. B
         <source>No Answer: %1</source>
         <translation>Nein-Antwort: %1</translation>
     </message>
+    <message>
+        <source>The list holds no record at position %1 (the answer reads &quot;%2&quot;).<byte value="xd"/>
+Its records are numbered from 1 to %3.</source>
+        <translation>Die Liste hat keinen Eintrag an Position %1 (die Antwort lautet „%2“).<byte value="xd"/>
+Ihre Einträge haben die Nummern von 1 bis %3.</translation>
+    </message>
+    <message>
+        <source>A position number is needed, from 1 to %1.</source>
+        <translation>Bitte gib eine Positionsnummer von 1 bis %1 ein.</translation>
+    </message>
 </context>
 <context>
     <name>toolkit</name>
@@ -768,6 +800,10 @@ Willst du eine Positionsnummer eingeben, tippe einen * und dann die Nummer, z. B
 Please change it.</source>
         <translation>Dieser Text enthält ein Zeichen, das die Liste nicht aufnehmen kann.<byte value="xd"/>
 Bitte ändere ihn.</translation>
+    </message>
+    <message>
+        <source>The list cannot keep that character, so the box refused it.</source>
+        <translation>Die Liste kann dieses Zeichen nicht aufnehmen, darum hat das Feld es abgelehnt.</translation>
     </message>
 </context>
 </TS>

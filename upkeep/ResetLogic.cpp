@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "upkeep/ResetLogic.h"
 
+#include "knowledge/Messages.h"
 #include "knowledge/TextHelpers.h"
 #include "toolkit/Translation.h"
 
@@ -18,35 +19,18 @@ bool ConfirmationGiven(const std::string& typed) {
 ResetRefusal RefusedEntry(const std::string& question, const std::string& yesObject,
                           const std::string& noObject) {
     if (knowledge::Trim(question).empty())
-        return {ResetBox::Question,
-                TrBytes("frmDel", "The new list needs a question.\r\nPlease type one in.")};
+        return {ResetBox::Question, TrBytes(knowledge::NoQuestionText())};
     const struct {
         ResetBox box;
         const std::string& object;
-        const char* missing;
-        const char* reference;
-    } objects[] = {
-        {ResetBox::YesObject, yesObject,
-         QT_TRANSLATE_NOOP("frmDel",
-                           "The new list needs an object for the answer YES.\r\nPlease type one "
-                           "in."),
-         QT_TRANSLATE_NOOP("frmDel",
-                           "The object for the answer YES cannot begin with \"*\": the list would "
-                           "take it for a reference to a position.\r\nPlease change the object.")},
-        {ResetBox::NoObject, noObject,
-         QT_TRANSLATE_NOOP("frmDel",
-                           "The new list needs an object for the answer NO.\r\nPlease type one "
-                           "in."),
-         QT_TRANSLATE_NOOP("frmDel",
-                           "The object for the answer NO cannot begin with \"*\": the list would "
-                           "take it for a reference to a position.\r\nPlease change the object.")},
-    };
+        const char* answer;
+    } objects[] = {{ResetBox::YesObject, yesObject, "YES"}, {ResetBox::NoObject, noObject, "NO"}};
     for (const auto& o : objects) {
         const std::string trimmed = knowledge::Trim(o.object);
         if (trimmed.empty())
-            return {o.box, TrBytes("frmDel", o.missing)};
+            return {o.box, TrBytes(knowledge::NoObjectText(o.answer))};
         if (knowledge::IsReference(trimmed))
-            return {o.box, TrBytes("frmDel", o.reference)};
+            return {o.box, TrBytes(knowledge::ObjectIsReferenceText(o.answer))};
     }
     return {};
 }

@@ -35,10 +35,6 @@ inline constexpr const char* kDefaultNo = QT_TRANSLATE_NOOP("frmDel", "A house")
 inline constexpr const char* kDefaultSure =
     QT_TRANSLATE_NOOP("frmDel", "Are you sure you want to delete every object?");
 
-// The lead of the error box when the new list cannot be written.
-inline constexpr const char* kNotWrittenText =
-    QT_TRANSLATE_NOOP("frmDel", "The new list could not be written.");
-
 // The phrase ("I am sure" in the player's language), whatever its case and
 // with blanks around it ignored; inner blanks must be single and nothing may
 // be added.

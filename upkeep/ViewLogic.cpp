@@ -3,7 +3,6 @@
 
 #include <string_view>
 
-#include "knowledge/Excerpt.h"
 #include "knowledge/TextHelpers.h"
 #include "toolkit/Translation.h"
 
@@ -14,10 +13,6 @@ using knowledge::KnowledgeBase;
 using toolkit::TrBytes;
 
 namespace {
-
-std::string RangeText(std::int16_t positionCount) {
-    return Fill(TrBytes("frmView", "from 1 to %1"), {std::to_string(positionCount)});
-}
 
 // How a reference answer reads: "Position no. " and its number.
 std::string ReferenceCaption() {
@@ -98,14 +93,6 @@ GoToTarget GoToTargetOf(const KnowledgeBase& kb, const std::string& reference) {
     return {true, position};
 }
 
-std::string NoSuchPositionText(const KnowledgeBase& kb, const std::string& reference) {
-    return Fill(TrBytes("frmView",
-                        "The list holds no record at position %1 (the answer reads \"%2\").\r\n"
-                        "Its records are numbered %3."),
-                {knowledge::QuotedReferenceNumber(reference), knowledge::Excerpt(reference),
-                 RangeText(kb.PositionCount)});
-}
-
 TypedPosition ReadTypedPosition(const std::string& entry, std::int16_t positionCount) {
     if (entry.empty())
         return {};
@@ -116,10 +103,6 @@ TypedPosition ReadTypedPosition(const std::string& entry, std::int16_t positionC
     if (!(value >= 1 && value <= positionCount))
         return {TypedPositionKind::OutOfRange, 0};
     return {TypedPositionKind::Go, knowledge::RoundToInt16(value)};
-}
-
-std::string NotANumberText(std::int16_t positionCount) {
-    return Fill(TrBytes("frmView", "A position number is needed, %1."), {RangeText(positionCount)});
 }
 
 EditRule EditRuleFor(const KnowledgeBase& kb, Field field, std::int16_t p) {

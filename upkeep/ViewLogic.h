@@ -78,7 +78,6 @@ struct GoToTarget {
     std::int16_t position = 0;
 };
 GoToTarget GoToTargetOf(const knowledge::KnowledgeBase& kb, const std::string& reference);
-std::string NoSuchPositionText(const knowledge::KnowledgeBase& kb, const std::string& reference);
 
 // The Re-select entry.
 enum class TypedPositionKind {
@@ -92,7 +91,6 @@ struct TypedPosition {
     std::int16_t position = 0;  // for Go: rounded, ties to even
 };
 TypedPosition ReadTypedPosition(const std::string& entry, std::int16_t positionCount);
-std::string NotANumberText(std::int16_t positionCount);
 
 // The three edits.
 enum class Field { Question, YesAnswer, NoAnswer };
@@ -109,12 +107,5 @@ std::string& FieldText(knowledge::KnowledgeBase& kb, Field field, std::int16_t p
 
 enum class EntryVerdict { TooLong, Empty, Store };
 EntryVerdict JudgeEntry(const std::string& entry, const EditRule& rule);
-
-// What a failed save on closing means, below the lead of its box. The
-// restart advice does not follow it, since nothing reached the disk.
-inline constexpr const char* kViewNotSavedConsequence = QT_TRANSLATE_NOOP(
-    "frmView",
-    "The file on disk is as it was before. Your changes stay in use until the program closes, "
-    "and the next successful save writes them.");
 
 }  // namespace upkeep

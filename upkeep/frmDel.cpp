@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "knowledge/ListFile.h"
+#include "knowledge/Messages.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
@@ -121,7 +122,7 @@ void frmDel::Command1_Click() {
     // The same safe save as every other write: a failed one leaves the old
     // file whole, so the dialog stays open for another try or Cancel.
     switch (
-        toolkit::SaveList(this, list, &seen_, toolkit::TrBytes("frmDel", kNotWrittenText), "")) {
+        toolkit::SaveList(this, list, &seen_, toolkit::TrBytes(knowledge::kNotWrittenText), "")) {
         case toolkit::SaveResult::Failed:
             return;
         case toolkit::SaveResult::Kept:  // the other program's list stays, and so does the game's

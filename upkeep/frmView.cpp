@@ -8,6 +8,7 @@
 #include <QSlider>
 
 #include "knowledge/ListFile.h"
+#include "knowledge/Messages.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
@@ -193,8 +194,9 @@ void frmView::GoTo(const std::string& reference) {
     const GoToTarget target = GoToTargetOf(kb_, reference);
     if (!target.found) {
         // The record on show stays; nothing is read beyond the records held.
-        toolkit::MsgBox(this, FromBytes(NoSuchPositionText(kb_, reference)), Icon::Warning,
-                        Buttons::Ok, TryAgainTitle());
+        toolkit::MsgBox(this,
+                        FromBytes(toolkit::TrBytes(knowledge::NoSuchPositionText(kb_, reference))),
+                        Icon::Warning, Buttons::Ok, TryAgainTitle());
         return;
     }
     MoveTo(target.position);
@@ -209,7 +211,7 @@ void frmView::Command9_Click() {
         case TypedPositionKind::Nothing:
             return;
         case TypedPositionKind::NotANumber:
-            toolkit::MsgBox(this, FromBytes(NotANumberText(kb_.PositionCount)), Icon::Warning,
+            toolkit::MsgBox(this, Tr(knowledge::NotANumberText(kb_.PositionCount)), Icon::Warning,
                             Buttons::Ok, TryAgainTitle());
             return;
         case TypedPositionKind::OutOfRange:
@@ -276,8 +278,8 @@ void frmView::done(int result) {
 
 void frmView::Form_Unload() {
     // A failed save has said why; saved or kept, the advice stands.
-    if (toolkit::SaveList(this, kb_, &seen_, toolkit::NotSavedLead(),
-                          toolkit::TrBytes("frmView", kViewNotSavedConsequence)) !=
+    if (toolkit::SaveList(this, kb_, &seen_, toolkit::TrBytes(knowledge::NotSavedLead()),
+                          toolkit::TrBytes(knowledge::kViewNotSavedConsequence)) !=
         toolkit::SaveResult::Failed)
         toolkit::ShowRestartAdvice(this);
 }

@@ -156,7 +156,7 @@ def main():
                 subprocess.run(command, env=env, check=True)
             speech.wait_for(*heard, timeout=timeout, alive=both_running)
 
-        step([], "Ponderix, ", "START push button", timeout=120)
+        step([], "The Ponderix team, 2026", "START push button", timeout=120)
         step(["Return"], "alert Ponderix", "Think of an object.",
              "Then answer the questions that follow.", "OK push button")
         step(["Return"], "Ponderix frame", "Yes: Is it alive?")

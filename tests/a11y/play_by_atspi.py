@@ -211,7 +211,7 @@ def game_for_a_player(launcher):
 
 def main():
     with game_for_a_player(sys.argv[1]) as (game, app, play):
-        window(app, "frame", "Ponderix, ", prefix=True)  # the start window
+        window(app, "frame", "The Ponderix team, 2026")  # the start window
         press(find(app, "push button", "START"))
         window(app, "alert", "Ponderix")
         find(app, "label", "Think of an object.\nThen answer the questions that follow.")

@@ -135,17 +135,17 @@ def main():
         if list_in(play) != others:
             fail(f"the kept list was written over: {list_in(play)!r}")
 
-        # A text put in past the box's character rule is refused at Add. The
-        # game plays on with its own list, the boat taught.
+        # A text put in past the box's character rule is refused where it
+        # comes in: the box keeps what it held, so Add stays off. The game
+        # plays on with its own list, the boat taught.
         to_teaching(app, "Does it float?")
         type_into(find(app, "text", "What was the object?"), "a fish")
         question = find(app, "text", "Please type in a question that would distinguish "
                                      "a fish from a cat.")
-        if not question.queryEditableText().insertText(0, "Does it\tswim", 12):
-            fail("the question box took no text")
-        press(find(app, "push button", "Add"))
-        refused = window_node(app, "alert", "Try again")
-        press(find(refused, "push button", "OK"))
+        question.queryEditableText().insertText(0, "Does it\tswim", 12)
+        held = question.queryText().getText(0, -1)
+        if held:
+            fail(f"the question box kept a text the list cannot hold: {held!r}")
         if list_in(play) != others:
             fail(f"a text the list cannot hold was saved: {list_in(play)!r}")
         press(find(app, "push button", "Exit"))

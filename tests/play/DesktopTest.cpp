@@ -90,6 +90,29 @@ TEST_F(EveryWindow, EveryWindowIsAWindowOrADialogToAScreenReader) {
     }
 }
 
+// Every window is fixed in size, so none offers maximise; only the start
+// window, the board and the teaching dialog (which is not modal) offer
+// minimise, and a window that does not comes back when a window manager
+// minimises it all the same.
+TEST_F(EveryWindow, WindowButtonsMatchTheWindow) {
+    for (QWidget* window : windows) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        const Qt::WindowFlags flags = window->windowFlags();
+        const bool minimise = window->objectName() == "frmStart" ||
+                              window->objectName() == "frmMain2" ||
+                              window->objectName() == "frmAdd";
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), minimise);
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_EQ(window->minimumSize(), window->maximumSize());
+        if (minimise)
+            continue;
+        window->setWindowState(Qt::WindowMinimized);  // as Qt's own title bar asks
+        EXPECT_TRUE(QTest::qWaitFor([window] { return !window->isMinimized(); }, 5000));
+        EXPECT_TRUE(window->isVisible());
+    }
+}
+
 TEST_F(EveryWindow, NoCaptionIsClippedByItsControl) {
     const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                              ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()

@@ -24,12 +24,14 @@
 #include "TestFiles.h"
 #include "Windows.h"
 #include "knowledge/ListFile.h"
+#include "knowledge/Messages.h"
 #include "play/BoardLogic.h"
 #include "play/StartLogic.h"
 #include "play/TeachLogic.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/SaveReport.h"
+#include "toolkit/Translation.h"
 #include "toolkit/Window.h"
 #include "upkeep/ResetLogic.h"
 #include "upkeep/ViewLogic.h"
@@ -192,22 +194,22 @@ TEST(PseudoTranslatedDecisions, EveryComposedTextGoesThroughTheTranslation) {
     const testing_support::ScopedPseudoTranslation pseudo;
     knowledge::KnowledgeBase kb;
     testing_support::FillTwoRecords(kb);
-    std::vector<std::string> texts = {TooManyQuestionsText(),
-                                      BadReferenceText("*9"),
+    std::vector<std::string> texts = {toolkit::TrBytes(knowledge::TooManyQuestionsText()),
+                                      toolkit::TrBytes(knowledge::BadReferenceText("*9")),
                                       ChangeEntryText("cow", "a cow"),
                                       Step2Text("Does it moo", "a cow"),
                                       Step2Text("Is this red", "a cow"),
                                       QuestionPrompt("", "a dog"),
                                       QuestionPrompt("a cow", "a dog"),
-                                      TablesFullText(),
-                                      FullAtGuessText(),
-                                      ObjectRefusedText(),
-                                      upkeep::NoSuchPositionText(kb, "*9"),
-                                      upkeep::NotANumberText(2),
+                                      toolkit::TrBytes(knowledge::TablesFullText()),
+                                      toolkit::TrBytes(knowledge::FullAtGuessText()),
+                                      toolkit::TrBytes(knowledge::ObjectRefusedText()),
+                                      toolkit::TrBytes(knowledge::NoSuchPositionText(kb, "*9")),
+                                      toolkit::TrBytes(knowledge::NotANumberText(2)),
                                       upkeep::PositionCaption(1),
                                       upkeep::AnswerCaption("*2"),
-                                      toolkit::NotSavedLead(),
-                                      toolkit::ChangedOnDiskText()};
+                                      toolkit::TrBytes(knowledge::NotSavedLead()),
+                                      toolkit::TrBytes(knowledge::ChangedOnDiskText())};
     for (upkeep::Field field :
          {upkeep::Field::Question, upkeep::Field::YesAnswer, upkeep::Field::NoAnswer}) {
         const upkeep::EditRule rule = upkeep::EditRuleFor(kb, field, 1);
@@ -231,7 +233,7 @@ TEST(PseudoTranslatedDecisions, EveryComposedTextGoesThroughTheTranslation) {
         knowledge::LoadOutcome outcome;
         outcome.error = error;
         outcome.said.pattern = KNOWLEDGE_TEXT("ListFile", "a folder");
-        const std::string text = RefusalText(outcome);
+        const std::string text = toolkit::TrBytes(knowledge::RefusalText(outcome));
         texts.push_back(text);
         if (error == knowledge::LoadError::NotRegularFile) {
             EXPECT_NE(text.find("[a folder"), std::string::npos) << text;

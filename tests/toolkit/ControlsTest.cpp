@@ -12,14 +12,17 @@
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "Modal.h"
 #include "ScriptedBoxes.h"
 #include "Typing.h"
 #include "Windows.h"
+#include "knowledge/Messages.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Twips.h"
@@ -70,6 +73,74 @@ TEST_F(WindowFixture, TypingLimitBindsTypingOnly) {
 TEST_F(WindowFixture, RefusesCharactersTheListCannotHold) {
     testing_support::TypeText(first, QString::fromUtf8("caf\u00e9 \u4e2d\u20ac"));
     EXPECT_EQ(first->text(), QString::fromUtf8("caf\u00e9 \u20ac"));
+}
+
+// Counts the notices of refused characters as they are said.
+class RefusalNotices : public QObject {
+  public:
+    RefusalNotices() { qApp->installEventFilter(this); }
+    ~RefusalNotices() override { qApp->removeEventFilter(this); }
+    int said = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show &&
+            watched->objectName() == QLatin1String("refusalAnnouncer")) {
+            ++said;
+            EXPECT_EQ(static_cast<QWidget*>(watched)->accessibleName(),
+                      knowledge::kRefusedCharacterText.source);
+        }
+        return false;
+    }
+};
+
+// However a character the list cannot hold comes in, the box keeps what it
+// held and the player is told so once, beside the box and to a screen
+// reader, without a box to close.
+TEST_F(WindowFixture, ACharacterTheListCannotHoldIsRefusedAndToldOnce) {
+    const struct {
+        const char* how;
+        std::function<void(TextBox*)> put;
+    } cases[] = {
+        {"typed", [](TextBox* b) { testing_support::TypeText(b, QString::fromUtf8("\u0109")); }},
+        {"pasted",
+         [](TextBox* b) {
+             QGuiApplication::clipboard()->setText(QString::fromUtf8("\u0109at \U0001F431 \u4e2d"));
+             QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"a tab pasted",
+         [](TextBox* b) {
+             QGuiApplication::clipboard()->setText("a\tb");
+             QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"set from outside",
+         [](TextBox* b) {
+             testing_support::SetTextFromOutside(b, QString::fromUtf8("a \u0109at"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        first->SetProgramText("a cat");
+        first->end(false);
+        QSignalSpy changed(first, &QLineEdit::textChanged);
+        RefusalNotices notices;
+        c.put(first);
+        QApplication::processEvents();
+        EXPECT_EQ(first->text(), "a cat");
+        // Its Change never sees the refused text.
+        for (const QList<QVariant>& change : changed)
+            EXPECT_EQ(change.at(0).toString(), "a cat");
+        EXPECT_EQ(notices.said, 1);
+        EXPECT_EQ(QToolTip::text(), knowledge::kRefusedCharacterText.source);
+        EXPECT_EQ(first->cursorPosition(), 5);
+        QToolTip::hideText();
+    }
+    // What the list can hold comes in without a word.
+    RefusalNotices notices;
+    testing_support::TypeText(first, QString::fromUtf8(" \u00e9\u20ac"));
+    QApplication::processEvents();
+    EXPECT_EQ(first->text(), QString::fromUtf8("a cat \u00e9\u20ac"));
+    EXPECT_EQ(notices.said, 0);
 }
 
 // How line breaks fold is FoldLineBreaks' table; here, that a box folds what

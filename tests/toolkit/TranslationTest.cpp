@@ -3,6 +3,8 @@
 // and every translation file as a translator leaves it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
@@ -22,6 +24,7 @@
 #include "Languages.h"
 #include "Modal.h"
 #include "knowledge/Language.h"
+#include "knowledge/Messages.h"
 #include "knowledge/Phrase.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Encoding.h"
@@ -122,19 +125,17 @@ TEST(TranslatedRules, ARuleInAFormTheGameCannotUseStaysEnglish) {
 
 // The reasons of knowledge/ in German, with the system's reason as it came.
 TEST(TranslatedPhrase, PatternAndTheProgramsPartsAreTranslated) {
-    const knowledge::Phrase locked{KNOWLEDGE_TEXT("SafeFile", "%1 may not be changed"),
-                                   {std::string("objects.lst")},
-                                   "Permission denied"};
-    const knowledge::Phrase writing{KNOWLEDGE_TEXT("SafeFile", "Writing the %1 failed"),
-                                    {KNOWLEDGE_TEXT("ListFile", "list")},
-                                    "No space left on device"};
-    EXPECT_EQ(locked.English(), "objects.lst may not be changed: Permission denied");
+    const knowledge::Phrase locked = knowledge::MayNotBeChangedText("objects.lst", EACCES);
+    const knowledge::Phrase writing =
+        knowledge::WriteFailedText(KNOWLEDGE_TEXT("ListFile", "list"), ENOSPC);
+    EXPECT_EQ(locked.English(), "The file objects.lst may not be changed (Permission denied).");
     EXPECT_EQ(Tr(locked), locked.English().c_str());
-    EXPECT_EQ(writing.English(), "Writing the list failed: No space left on device");
+    EXPECT_EQ(writing.English(), "Writing the list failed (No space left on device).");
     const ScopedLanguage german(QStringLiteral("de"));
     EXPECT_EQ(Tr(locked),
-              QString::fromUtf8("objects.lst darf nicht ge\u00e4ndert werden: Permission denied"));
-    EXPECT_EQ(Tr(writing), "Das Schreiben der Liste ist fehlgeschlagen: No space left on device");
+              QString::fromUtf8("Die Datei objects.lst darf nicht ge\u00e4ndert werden (Permission "
+                                "denied)."));
+    EXPECT_EQ(Tr(writing), "Das Schreiben der Liste ist fehlgeschlagen (No space left on device).");
 }
 
 // The boxes' own buttons in German, J answering Yes as Y does in English;

@@ -8,12 +8,16 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QImage>
+#include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "Modal.h"
 #include "ViewFixture.h"
 #include "knowledge/ListFile.h"
 #include "knowledge/SafeFile.h"
@@ -114,6 +118,50 @@ TEST_F(ViewTest, TooLongEntriesWarnAndAskAgainWithTheSameDefault) {
     boxes.Type("   ");
     Click(view->Command6);
     EXPECT_EQ(kb.NoAnswers[1], "   ");
+}
+
+// An edit past what the list can hold is refused and asked again; nothing
+// is stored with another character in its place.
+TEST_F(ViewTest, AnEditHoldingACharacterTheListCannotHoldIsAskedAgain) {
+    FillChain(kb, 2);
+    Open();
+    const knowledge::KnowledgeBase before = kb;
+    boxes.Type(QString::fromUtf8("Is it a \u0109at?")).Press(Answer::Ok).Type("");
+    Click(view->Command4);
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(boxes.shown[1].text,
+              "This text holds a character that the list cannot keep.\r\nPlease change it.");
+    EXPECT_EQ(boxes.shown[1].title, "Try again");
+    EXPECT_TRUE(boxes.shown[2].input);
+    EXPECT_EQ(kb, before);
+}
+
+// With the real boxes: after a Try again box the player types again where
+// the refused entry was typed.
+TEST_F(ViewTest, AfterATryAgainBoxTheFocusIsInTheBoxOfTheRefusedEntry) {
+    FillChain(kb, 2);
+    Open();
+    toolkit::SetBoxService(nullptr);
+    QWidget* focusAfter = nullptr;
+    QWidget* entryAfter = nullptr;
+    using testing_support::WhenModalOpens;
+    WhenModalOpens<QInputDialog>([&](QInputDialog* input) {
+        WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+            WhenModalOpens<QInputDialog>([&](QInputDialog* again) {
+                entryAfter = again->findChild<QLineEdit*>();
+                focusAfter = QApplication::focusWidget();
+                again->reject();
+            });
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        input->setTextValue(QString(76, QChar('b')));
+        input->accept();
+    });
+    Click(view->Command4);
+    toolkit::SetBoxService(&boxes);
+    ASSERT_NE(entryAfter, nullptr);
+    EXPECT_EQ(focusAfter, entryAfter);
+    EXPECT_EQ(kb.Questions[1], "Q 1");
 }
 
 TEST_F(ViewTest, DeletedInAnyCaseDisablesItsEditButton) {

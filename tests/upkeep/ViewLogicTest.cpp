@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "knowledge/KnowledgeBase.h"
+#include "knowledge/Messages.h"
+#include "toolkit/Translation.h"
 #include "upkeep/ViewLogic.h"
 
 namespace upkeep {
@@ -129,7 +131,7 @@ TEST(ViewLogic, TheNoSuchPositionBoxQuotesOnlyTheStartOfAHugeReference) {
     kb.PositionCount = 3;
     const std::string reference = "*" + std::string(4 << 20, '8');
     const std::string start = reference.substr(0, 59) + "\x85";
-    EXPECT_EQ(NoSuchPositionText(kb, reference),
+    EXPECT_EQ(toolkit::TrBytes(knowledge::NoSuchPositionText(kb, reference)),
               "The list holds no record at position " + std::string(59, '8') + "\x85" +
                   " (the answer reads \"" + start +
                   "\").\r\nIts records are numbered from 1 to 3.");
