@@ -235,12 +235,17 @@ TEST(EnglishStarterList, JoinedClauseRuleFindsASecondClauseNotAListOfKinds) {
         EXPECT_EQ(JoinsTwoClauses(c.question), c.joined) << c.question;
 }
 
-// One thing at a time: no question of the English starter list asks two.
-TEST(EnglishStarterList, NoQuestionJoinsTwoClauses) {
+KnowledgeBase EnglishStarter() {
     KnowledgeBase kb;
-    ASSERT_TRUE(
+    EXPECT_TRUE(
         ParseKnowledgeBase(testing_support::ReadFile(PONDERIX_SOURCE_DIR "/data/objects.lst"), kb)
             .ok());
+    return kb;
+}
+
+// One thing at a time: no question of the English starter list asks two.
+TEST(EnglishStarterList, NoQuestionJoinsTwoClauses) {
+    const KnowledgeBase kb = EnglishStarter();
     for (int p = 1; p <= kb.PositionCount; ++p)
         EXPECT_FALSE(JoinsTwoClauses(kb.Questions[p])) << p << ": " << kb.Questions[p];
 }
@@ -277,10 +282,7 @@ TEST(EnglishStarterList, ArticleRuleHearsTheSoundNotTheLetter) {
 
 // Objects read as they follow "Is it": "an owl", "a unicorn", never "a owl".
 TEST(EnglishStarterList, ObjectsTakeTheArticleThatFitsTheNextWord) {
-    KnowledgeBase kb;
-    ASSERT_TRUE(
-        ParseKnowledgeBase(testing_support::ReadFile(PONDERIX_SOURCE_DIR "/data/objects.lst"), kb)
-            .ok());
+    const KnowledgeBase kb = EnglishStarter();
     for (int p = 1; p <= kb.PositionCount; ++p) {
         for (const std::string* answer : {&kb.YesAnswers[p], &kb.NoAnswers[p]}) {
             if (IsReference(*answer))

@@ -29,13 +29,6 @@
 namespace upkeep {
 namespace {
 
-using testing_support::ReadFile;
-using testing_support::WriteFile;
-using toolkit::Answer;
-using toolkit::Buttons;
-using toolkit::Icon;
-using toolkit::TwipsRect;
-
 TEST_F(ViewTest, OkOnAnUnchangedDefaultStoresTheShownForm) {
     FillChain(kb, 3);
     kb.Questions[2] = "does it BARK";

@@ -25,13 +25,6 @@
 namespace upkeep {
 namespace {
 
-using testing_support::ReadFile;
-using testing_support::WriteFile;
-using toolkit::Answer;
-using toolkit::Buttons;
-using toolkit::Icon;
-using toolkit::TwipsRect;
-
 TEST_F(ViewTest, OpensOnPositionOneAsDesigned) {
     FillChain(kb, 5);
     kb.Questions[1] = "is it ALIVE";

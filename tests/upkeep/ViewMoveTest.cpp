@@ -26,13 +26,6 @@
 namespace upkeep {
 namespace {
 
-using testing_support::ReadFile;
-using testing_support::WriteFile;
-using toolkit::Answer;
-using toolkit::Buttons;
-using toolkit::Icon;
-using toolkit::TwipsRect;
-
 // Watches a button's enabled state change, which ShowPosition makes in the
 // middle of its redraw, and notes whether the pointer was busy then.
 class BusyWatch : public QObject {
