@@ -147,8 +147,9 @@ void frmView::ShowPosition() {
     // so nothing would tell a screen reader where it went: the whole record,
     // once.
     // Back from a box with the focus on the slider, the screen reader reads
-    // the slider, and so its position, again by itself.
-    const bool sliderWillSay = backFromBox_ && Slider1->hasFocus();
+    // the slider, and so its position, again by itself as the window takes
+    // the focus back (which may come before or after this redraw).
+    const bool sliderWillSay = backFromBox_ && focusWidget() == Slider1;
     backFromBox_ = false;
     Announcer->Say(FromBytes(SpokenRecord(v, !sliderWillSay)));
 
