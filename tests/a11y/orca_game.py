@@ -68,16 +68,16 @@ class Speech:
     def quiet(self, alive=None, timeout=15.0):
         """Waits until Orca has said nothing new for a moment, and returns
         what it said since the mark (the last step's utterances)."""
-        deadline = time.time() + timeout
-        count, since = len(self.said()), time.time()
-        while time.time() < deadline:
+        deadline = time.monotonic() + timeout
+        count, since = len(self.said()), time.monotonic()
+        while time.monotonic() < deadline:
             time.sleep(0.05)
             if alive is not None:
                 alive()
             now = len(self.said())
             if now != count:
-                count, since = now, time.time()
-            elif time.time() - since > 0.8:
+                count, since = now, time.monotonic()
+            elif time.monotonic() - since > 0.8:
                 break
         return self.said()
 
@@ -85,7 +85,7 @@ class Speech:
         """Waits until Orca has said each piece since the mark, in this order
         (several may come in one utterance); the mark then moves on past the
         utterance of the last of them."""
-        deadline = time.time() + timeout
+        deadline = time.monotonic() + timeout
         while True:
             said = self.said()
             at = self.mark
@@ -101,7 +101,7 @@ class Speech:
                 return
             if alive is not None:
                 alive()
-            if time.time() > deadline:
+            if time.monotonic() > deadline:
                 heard = "\n  ".join(repr(s) for s in said[self.mark:]) or "(nothing)"
                 fail(f"Orca never said {pieces[found]!r}; since the last step it said:\n  {heard}"
                      + explain())

@@ -48,8 +48,8 @@ def window_node(app, role, name, timeout=30.0):
     """The showing window of role named name, to look for controls in it
     alone (a box's OK beside its window's own)."""
     import time
-    deadline = time.time() + timeout
-    while time.time() < deadline:
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
         for i in range(app.childCount):
             try:
                 child = app.getChildAtIndex(i)
@@ -65,8 +65,8 @@ def alert_saying(app, words, timeout=30.0):
     """The showing alert whose text holds words: a box that follows another
     of the same title is told from it by what it says."""
     import time
-    deadline = time.time() + timeout
-    while time.time() < deadline:
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
         for i in range(app.childCount):
             try:
                 child = app.getChildAtIndex(i)

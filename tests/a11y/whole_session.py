@@ -29,8 +29,8 @@ def open_menu(node):
 
 def gone(app, role, name, timeout=30.0):
     """Waits until no showing node of role is named name."""
-    deadline = time.time() + timeout
-    while time.time() < deadline:
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
         if not any(is_node(n, role, name) for n in walk(app)):
             return
         time.sleep(0.1)
