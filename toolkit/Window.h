@@ -43,6 +43,14 @@ struct WindowStyle {
     bool dialog = false;  // a dialog: no task bar entry
 };
 
+// The buttons a window asks for reach the window manager as its Motif hints,
+// and a fixed size as its size hints; some draw more all the same. openbox
+// 3.6 leaves minimise on every normal window and dialog (only its toolbar and
+// menu types, which a click does not focus, lose it), and keeps a disabled
+// maximise in its place between minimise and close. Qt 6.4's own Wayland
+// title bar draws all three whatever the flags; another title bar would need
+// Qt's private Wayland headers, which Debian 12 does not ship.
+//
 // A window with its caption and the program's icon, discarded when it
 // closes so that each opening starts as designed. Its size is the caller's
 // to set (the board's comes from its layout, around its menu bar).

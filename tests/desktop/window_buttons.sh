@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window buttons the game asks openbox for, read back from its windows:
 # the board, fixed in size, offers no maximise but keeps minimise; the record
-# editor, modal, asks for neither. openbox offers minimise on every window all
-# the same (it leaves the Motif hints' buttons aside), so the editor minimised
-# through it must come straight back, and the board with it.
+# editor, modal, and the boxes over it (an input box, a message box) ask for
+# neither, and openbox, which reads a window's size hints, offers no maximise
+# on them. openbox offers minimise on every window all the same (it leaves the
+# Motif hints' buttons aside), so the editor minimised through it must come
+# straight back, and the board with it.
 #   window_buttons.sh GAME [SCREENSHOT_FOLDER]
 game="$(readlink -f "$1")"
 shots="${2:-}"
@@ -15,6 +17,17 @@ motif() { xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //' | tr -d ' ' | cut -d, 
 has_bit() { [ $(($(motif "$1" "$2") & $3)) -ne 0 ]; }
 readonly FUNC_MINIMIZE=0x08 FUNC_MAXIMIZE=0x10 DECOR_MINIMIZE=0x20 DECOR_MAXIMIZE=0x40
 shown() { xprop -id "$1" WM_STATE | grep -q 'window state: Normal'; }
+# A modal window or box, fixed in size: no minimise or maximise asked for,
+# and no maximise offered.
+asks_for_neither() {
+    local bit
+    for bit in "2 $FUNC_MINIMIZE" "3 $DECOR_MINIMIZE" "2 $FUNC_MAXIMIZE" "3 $DECOR_MAXIMIZE"; do
+        # shellcheck disable=SC2086
+        ! has_bit "$1" $bit || fail "$2 asks for a minimise or maximise button ($bit)"
+    done
+    xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE && fail "openbox offers to maximise $2"
+    return 0
+}
 
 start_game
 board_alone() { [ "$(xdotool search --onlyvisible --name '^Ponderix$' | wc -l)" = 1 ]; }
@@ -33,11 +46,15 @@ wait_for "the board never took the keyboard" active_is Ponderix
 xdotool key F1
 wait_for "no record editor" active_is "Edit the list"
 editor="$(xdotool search --onlyvisible --name '^Edit the list$')"
-for bit in "2 $FUNC_MINIMIZE" "3 $DECOR_MINIMIZE" "2 $FUNC_MAXIMIZE" "3 $DECOR_MAXIMIZE"; do
-    # shellcheck disable=SC2086
-    ! has_bit "$editor" $bit || fail "the editor asks for a minimise or maximise button ($bit)"
-done
+asks_for_neither "$editor" "the editor"
 shot editor
+
+xdotool key alt+p  # Re-select position: an input box
+wait_for "no input box" active_is "New position number"
+asks_for_neither "$(front_window)" "the input box"
+shot input-box
+xdotool key Escape
+wait_for "the input box did not close" active_is "Edit the list"
 
 # Minimised as openbox's button does it: the editor and, with it, the board.
 xdotool windowminimize "$editor"
@@ -49,6 +66,9 @@ shot editor-back
 xdotool key alt+r  # Return to the program
 restart_advice() { [ "$(xdotool search --onlyvisible --name '^Ponderix$' | wc -l)" = 2 ]; }
 wait_for "no restart advice" restart_advice
+advice_in_front() { local w; w="$(front_window)" && [ "$w" != "$board" ]; }
+wait_for "the restart advice never took the keyboard" advice_in_front
+asks_for_neither "$(front_window)" "the restart advice"
 xdotool key Return
 wait_for "the advice did not close" board_alone
 xdotool windowactivate --sync "$board"
@@ -58,4 +78,4 @@ wait_for "the game did not end after Exit" bash -c "! kill -0 $game_pid"
 status=0
 wait "$game_pid" || status=$?
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
-echo "PASS: no maximise on the board, no minimise on the editor, which came back"
+echo "PASS: no maximise on the board, neither on the editor and its boxes; the editor came back"
