@@ -24,7 +24,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
-#include <QSet>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -94,9 +93,11 @@ class Player : public QObject {
         if (event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
         auto* window = static_cast<QWidget*>(watched);
-        if (!window->isWindow() || seen_.contains(window))
+        // Marked on the window itself: a window made after another has gone
+        // may take the address the other had.
+        if (!window->isWindow() || window->property(kSeen).isValid())
             return false;
-        seen_.insert(window);
+        window->setProperty(kSeen, true);
         // Once this paint, children included, is done.
         QPointer<QWidget> drawn(window);
         QTimer::singleShot(0, this, [this, drawn] {
@@ -173,8 +174,9 @@ class Player : public QObject {
         }
     }
 
+    static constexpr const char* kSeen = "ponderixProbeSeen";
+
     std::string script_;
-    QSet<QWidget*> seen_;
     int windows_ = 0;
     int step_ = 0;
     QPointer<QWidget> board_;
