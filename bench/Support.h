@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -11,11 +13,24 @@
 
 namespace bench {
 
-// Every window case ends with Flush (the paints of what changed, and the
-// deletion of the windows that closed), and so does its baseline, so that
-// both include drawing the result.
-using testing_support::Flush;
 using testing_support::OpenWindow;
+
+// Every window case ends with Flush, and so does its baseline, so that both
+// include drawing the result. It runs the event loop until nothing is left
+// to run: the presses waiting for the loop (toolkit::Later), what a widget
+// put off to a timer of no delay (a list view lays out its rows so, and only
+// then paints them), the paints, the deletion of the windows that closed.
+// Returns the paint events it delivered.
+int Flush();
+
+// For the cases and baselines that change a window and time its paint: false,
+// after marking the benchmark failed, when a timed change painted nothing.
+bool Drew(benchmark::State& state, int paints);
+
+// Whether a paint still came after the last Flush, within a few
+// milliseconds: then the timed part would have ended before the drawing.
+// Marks the benchmark failed when one did.
+bool NothingLeftToDraw(benchmark::State& state);
 
 // Keeps Qt's notes (the offscreen platform's "does not support ...") out of
 // the results; critical messages still show.
@@ -35,8 +50,10 @@ class OkBoxes : public toolkit::BoxService {
 
 // A folder of its own for one benchmark run: HOME, the settings and the data
 // folders point into it, and the working directory is its play folder, which
-// holds the full list as objects.lst. Nothing of the user's is read or
-// written. It goes when the run ends.
+// holds the full list as objects.lst, and beside it starter.lst and
+// maximal.lst. The process rows play in folders of their own beside it, each
+// holding its objects.lst (see Sandbox::Sandbox). Nothing of the user's is
+// read or written. It goes when the run ends.
 class Sandbox {
   public:
     Sandbox();
@@ -45,6 +62,8 @@ class Sandbox {
     Sandbox& operator=(const Sandbox&) = delete;
 
     const std::filesystem::path& PlayFolder() const { return play_; }
+    // A folder beside the play folder, by name.
+    std::filesystem::path Folder(const char* name) const { return root_ / name; }
 
   private:
     std::filesystem::path root_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What each action at the game's limits costs on real (offscreen) windows,
-// the paint of the result included, beside the same changes made directly.
+// until its result has been drawn, beside the same work done the simplest
+// sound way: the board's and the editor's changes set directly on the same
+// widgets, the lists built and shown by a plain window (bench/Plain.h).
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemModel>
@@ -12,21 +14,19 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QStringList>
-#include <QStringListModel>
 #include <array>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bench/Lists.h"
+#include "bench/Plain.h"
 #include "bench/Support.h"
-#include "knowledge/ListFile.h"
+#include "play/Module1.h"
 #include "play/frmMain2.h"
 #include "play/frmStart.h"
 #include "toolkit/Controls.h"
-#include "toolkit/Encoding.h"
-#include "toolkit/Twips.h"
 #include "upkeep/Form1.h"
 #include "upkeep/ListsLogic.h"
 #include "upkeep/frmView.h"
@@ -37,13 +37,15 @@ using play::kRows;
 
 // ---- The board -------------------------------------------------------------
 
-// A game on the chain list at the foot of its ninth page: questions 1 to 196
-// answered, question 197 waiting on row 21. Two answers take turns there:
-// the forward answer (Yes on row 21 shows question 198 on row 22 and moves
-// the bold to it) and the changed answer (row 20's answer changed while row
-// 22 waits: row 21 is asked again, with another question, and row 22 goes).
-// Each replays the 196 answers before it. The row 20 answer alternates, so
-// four states take turns: A0, B0 (forward), A1 (changed), B1 (forward), A0.
+// A game with question `waiting` waiting on the board, on a row below
+// another: the chain list at the foot of its ninth page (questions 1 to 196
+// answered, 197 waiting on row 21), at the board's limit (199 answered, 200
+// waiting on row 2 of the tenth page), or the starter list at its second
+// question. Two answers change it: the forward answer (Yes on the waiting row
+// shows the next question below it and moves the bold there) and the changed
+// answer (the row above answered the other way while a question waits below
+// the waiting row: the waiting row is asked again, with another question, and
+// the row below goes). Each replays the answers before it.
 struct RowState {
     QString caption;
     bool yes = false;
@@ -54,30 +56,35 @@ struct RowState {
 };
 using BoardState = std::array<RowState, kRows + 1>;
 
+enum class BoardStep { Forward, Change };
+
 class Board {
   public:
-    Board() {
-        state_.kb = bench::ChainList();
+    Board(knowledge::KnowledgeBase kb, int waiting) {
+        state_.kb = std::move(kb);
         board_ = new play::frmMain2(state_);
         board_->show();
         bench::Flush();
-        while (state_.board.PageStart + state_.board.CurrentRow - 1 < 197)
-            toolkit::SetOptionValue(board_->Yes[state_.board.CurrentRow], true);
+        for (int answers = 0; Waiting() < waiting && answers < play::kMaxAnswers; ++answers)
+            toolkit::SetOptionValue(board_->Yes[Row()], true);
         bench::Flush();
+        row_ = Row();
+        ready_ = Waiting() == waiting && row_ >= 2;
     }
     ~Board() {
         board_->close();
         bench::Flush();
     }
-    bool Ready() const { return state_.board.PageStart == 177 && state_.board.CurrentRow == 21; }
-    void Forward() {
-        toolkit::SetOptionValue(board_->Yes[21], true);
-        bench::Flush();
-    }
-    void Change() {
-        toolkit::SetOptionValue(board_->Yes[20]->isChecked() ? board_->No[20] : board_->Yes[20],
-                                true);
-        bench::Flush();
+    bool Ready() const { return ready_; }
+    // Returns the paints it took.
+    int Step(BoardStep step) {
+        const int r = row_;
+        if (step == BoardStep::Forward)
+            toolkit::SetOptionValue(board_->Yes[r], true);
+        else
+            toolkit::SetOptionValue(
+                board_->Yes[r - 1]->isChecked() ? board_->No[r - 1] : board_->Yes[r - 1], true);
+        return bench::Flush();
     }
     BoardState Shown() const {
         BoardState out;
@@ -89,7 +96,7 @@ class Board {
     }
     // The baseline: the rows that differ set to what the game showed, on the
     // same widgets, the options' own Click silenced.
-    void Set(const BoardState& from, const BoardState& to) {
+    int Set(const BoardState& from, const BoardState& to) {
         for (int r = 1; r <= kRows; ++r) {
             if (from[r] == to[r])
                 continue;
@@ -112,68 +119,152 @@ class Board {
             if (from[r].visible != to[r].visible)
                 board_->Frame1[r]->setVisible(to[r].visible);
         }
-        bench::Flush();
+        return bench::Flush();
     }
 
   private:
+    int Row() const { return state_.board.CurrentRow; }
+    int Waiting() const { return state_.board.PageStart + state_.board.CurrentRow - 1; }
+
     play::Module1 state_;
     play::frmMain2* board_ = nullptr;
+    int row_ = 0;  // the waiting row, as the game first stood there
+    bool ready_ = false;
 };
 
-enum class BoardStep { Forward, Change };
+struct BoardGame {
+    knowledge::KnowledgeBase (*list)();
+    int waiting;
+    // The two steps of a round: a forward answer and a changed answer, which
+    // take the board back to where it stood after two rounds; or, at the
+    // board's limit, where no forward answer is left, two changed answers.
+    std::array<BoardStep, 2> round;
+};
 
 template <typename Act>
-double Timed(Act act) {
+double Timed(Act act, int& paints) {
     const auto begin = std::chrono::steady_clock::now();
-    act();
+    paints = act();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
-void BoardAnswer(benchmark::State& state, BoardStep timed) {
-    Board board;
-    if (!board.Ready()) {
-        state.SkipWithError("the game did not reach question 197");
-        return;
-    }
+// The mean of the round's steps of the timed kind.
+template <typename StepOf>
+void TimeRounds(benchmark::State& state, const BoardGame& game, BoardStep timed, StepOf step) {
     for (auto _ : state) {
-        const double forward = Timed([&] { board.Forward(); });
-        const double change = Timed([&] { board.Change(); });
-        state.SetIterationTime(timed == BoardStep::Forward ? forward : change);
+        double seconds = 0;
+        int counted = 0;
+        for (int i = 0; i < 2; ++i) {
+            int paints = 0;
+            const double took = Timed([&] { return step(i); }, paints);
+            if (game.round[i] != timed)
+                continue;
+            if (!bench::Drew(state, paints))
+                return;
+            seconds += took;
+            ++counted;
+        }
+        state.SetIterationTime(seconds / counted);
     }
+    bench::NothingLeftToDraw(state);
 }
 
-void BoardAnswerBaseline(benchmark::State& state, BoardStep timed) {
-    Board board;
-    // The four states the game showed, each in turn, once a round has given
-    // the hidden rows the captions they keep from then on.
+void BoardAnswer(benchmark::State& state, BoardGame game, BoardStep timed) {
+    Board board(game.list(), game.waiting);
+    if (!board.Ready()) {
+        state.SkipWithError("the game did not reach its question");
+        return;
+    }
+    TimeRounds(state, game, timed, [&](int i) { return board.Step(game.round[i]); });
+}
+
+void BoardAnswerBaseline(benchmark::State& state, BoardGame game, BoardStep timed) {
+    Board board(game.list(), game.waiting);
+    if (!board.Ready()) {
+        state.SkipWithError("the game did not reach its question");
+        return;
+    }
+    // The states the game showed over two rounds, each in turn, once two
+    // rounds have given the hidden rows the captions they keep from then on.
     for (int i = 0; i < 4; ++i)
-        i % 2 == 0 ? board.Forward() : board.Change();
+        board.Step(game.round[i % 2]);
     std::array<BoardState, 4> states;
     for (int i = 0; i < 4; ++i) {
         states[i] = board.Shown();
-        if (i % 2 == 0)
-            board.Forward();
-        else
-            board.Change();
+        board.Step(game.round[i % 2]);
     }
-    if (board.Shown() != states[0] || states[1] == states[3]) {
-        state.SkipWithError("the answers did not take the board round its four states");
+    if (board.Shown() != states[0] || states[0] == states[1]) {
+        state.SkipWithError("the answers did not take the board round and back");
         return;
     }
     int at = 0;
-    for (auto _ : state) {
-        const double forward = Timed([&] { board.Set(states[at], states[at + 1]); });
-        const double change = Timed([&] { board.Set(states[at + 1], states[(at + 2) % 4]); });
-        state.SetIterationTime(timed == BoardStep::Forward ? forward : change);
-        at = (at + 2) % 4;
-    }
+    TimeRounds(state, game, timed, [&](int) {
+        const int paints = board.Set(states[at], states[(at + 1) % 4]);
+        at = (at + 1) % 4;
+        return paints;
+    });
 }
 
 // ---- The lists window ------------------------------------------------------
 
-// Each iteration shows one list; the other is put back untimed, so that
-// every click fills the list box anew.
-void ListsFill(benchmark::State& state, bool objects) {
+// The lists window opened on the tables: the questions built, sorted and
+// shown as it opens.
+void ListsOpen(benchmark::State& state, knowledge::KnowledgeBase (*list)()) {
+    const knowledge::KnowledgeBase kb = list();
+    for (auto _ : state) {
+        auto* window = new upkeep::Form1(kb);
+        window->show();
+        if (!bench::Drew(state, bench::Flush()))
+            return;
+        state.PauseTiming();
+        window->close();
+        bench::Flush();
+        state.ResumeTiming();
+    }
+    bench::NothingLeftToDraw(state);
+}
+
+void ListsOpenBaseline(benchmark::State& state, knowledge::KnowledgeBase (*list)()) {
+    const knowledge::KnowledgeBase kb = list();
+    for (auto _ : state) {
+        auto* window = new bench::PlainLists(kb);
+        window->show();
+        if (!bench::Drew(state, bench::Flush()))
+            return;
+        state.PauseTiming();
+        window->close();
+        bench::Flush();
+        state.ResumeTiming();
+    }
+    bench::NothingLeftToDraw(state);
+}
+
+// The first click on Objects in a window just opened: the objects built,
+// sorted and shown.
+void ListsFirstObjects(benchmark::State& state, knowledge::KnowledgeBase (*list)()) {
+    const knowledge::KnowledgeBase kb = list();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* window = new upkeep::Form1(kb);
+        window->show();
+        bench::Flush();
+        state.ResumeTiming();
+        toolkit::SetOptionValue(window->Option2, true);
+        if (!bench::Drew(state, bench::Flush()))
+            return;
+        state.PauseTiming();
+        state.counters["items"] = window->List->model()->rowCount();
+        window->close();
+        bench::Flush();
+        state.ResumeTiming();
+    }
+    bench::NothingLeftToDraw(state);
+}
+
+// A later click on one list while the tables stand as they were: the other
+// list is shown untimed between two, so that every timed click fills the
+// list view anew.
+void ListsAgain(benchmark::State& state, bool objects) {
     const knowledge::KnowledgeBase kb = bench::FlatList();
     auto* window = new upkeep::Form1(kb);
     window->show();
@@ -186,48 +277,53 @@ void ListsFill(benchmark::State& state, bool objects) {
         bench::Flush();
         state.ResumeTiming();
         toolkit::SetOptionValue(timed, true);
-        bench::Flush();
+        if (!bench::Drew(state, bench::Flush()))
+            break;
     }
+    bench::NothingLeftToDraw(state);
     state.counters["items"] = window->List->model()->rowCount();
     window->close();
     bench::Flush();
 }
 
-// The same texts, sorted beforehand, set in one go on a list set up like the
-// game's: a list view over a string list, its size, font and uniform rows.
-// It makes no item current, as the game does for a screen reader: that is
-// the game's own work.
-void ListsFillBaseline(benchmark::State& state, bool objects) {
-    const knowledge::KnowledgeBase kb = bench::FlatList();
-    const QStringList texts =
-        upkeep::SortedForReading(objects ? upkeep::ObjectItems(kb) : upkeep::QuestionItems(kb));
-    QStringListModel items;
-    auto list = std::make_unique<QListView>();
-    list->setModel(&items);
-    list->resize(toolkit::TwipsSize(7665, 3765));
-    list->setFont(toolkit::FormFont());
-    list->setUniformItemSizes(true);
-    list->show();
+// A click on the option in the plain window: every click builds, converts,
+// sorts and shows, the first as every later one. The texts are checked
+// against the game's first.
+void ListsClickBaseline(benchmark::State& state, knowledge::KnowledgeBase (*list)(), bool objects) {
+    const knowledge::KnowledgeBase kb = list();
+    if (bench::PlainItems(kb, objects) !=
+        upkeep::SortedForReading(objects ? upkeep::ObjectItems(kb) : upkeep::QuestionItems(kb))) {
+        state.SkipWithError("the plain list differs from the game's");
+        return;
+    }
+    auto* window = new bench::PlainLists(kb);
+    window->show();
     bench::Flush();
+    QRadioButton* timed = objects ? window->objects : window->questions;
+    QRadioButton* other = objects ? window->questions : window->objects;
     for (auto _ : state) {
-        // Emptied untimed, as the game's list is by the other choice.
         state.PauseTiming();
-        items.setStringList({});
+        other->setChecked(true);
         bench::Flush();
         state.ResumeTiming();
-        items.setStringList(texts);
-        bench::Flush();
+        timed->setChecked(true);
+        if (!bench::Drew(state, bench::Flush()))
+            break;
     }
-    state.counters["items"] = items.rowCount();
+    bench::NothingLeftToDraw(state);
+    window->close();
+    bench::Flush();
 }
 
 // ---- The record editor -----------------------------------------------------
 
-// The editor on a list where only position 1 leads to 1000: showing 999 or
-// 1000 searches every record for the one that leads there.
+// The editor showing the last position and the one before in turn. On the
+// search lists only position 1 leads to the last, so showing it searches
+// every record for the one that leads there.
 class Editor {
   public:
-    Editor() : kb_(bench::SearchList()), view_(new upkeep::frmView(nullptr, kb_, seen_)) {
+    explicit Editor(knowledge::KnowledgeBase kb)
+        : kb_(std::move(kb)), view_(new upkeep::frmView(nullptr, kb_, seen_)) {
         view_->show();
         bench::Flush();
     }
@@ -238,6 +334,7 @@ class Editor {
         bench::Flush();
     }
     upkeep::frmView& View() { return *view_; }
+    std::int16_t Last() const { return kb_.PositionCount; }
     std::array<QString, 5> Captions() const {
         return {view_->Label1->text(), view_->Label2->text(), view_->Label3->text(),
                 view_->Label4->text(), view_->Command12->text()};
@@ -249,55 +346,70 @@ class Editor {
     upkeep::frmView* view_;
 };
 
-void EditorShowPosition(benchmark::State& state) {
-    Editor editor;
-    std::int16_t position = 1000;
+void EditorShowPosition(benchmark::State& state, knowledge::KnowledgeBase (*list)()) {
+    Editor editor(list());
+    const std::int16_t last = editor.Last();
+    std::int16_t position = last;
     for (auto _ : state) {
         editor.View().ShownPosition = position;
         editor.View().ShowPosition();
-        bench::Flush();
-        position = position == 1000 ? 999 : 1000;
+        if (!bench::Drew(state, bench::Flush()))
+            return;
+        position = position == last ? static_cast<std::int16_t>(last - 1) : last;
     }
+    bench::NothingLeftToDraw(state);
 }
 
-// An arrow key on the slider, between 999 and 1000.
-void EditorSliderMove(benchmark::State& state) {
-    Editor editor;
+// An arrow key on the slider, between the last two positions.
+void EditorSliderMove(benchmark::State& state, knowledge::KnowledgeBase (*list)()) {
+    Editor editor(list());
     QSlider* slider = editor.View().Slider1;
-    slider->setValue(999);
+    slider->setValue(editor.Last() - 1);
     bench::Flush();
     bool up = true;
     for (auto _ : state) {
         slider->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
                                  : QAbstractSlider::SliderSingleStepSub);
-        bench::Flush();
+        if (!bench::Drew(state, bench::Flush()))
+            return;
         up = !up;
     }
-    if (editor.View().ShownPosition != 999 && editor.View().ShownPosition != 1000)
+    bench::NothingLeftToDraw(state);
+    if (editor.View().ShownPosition < editor.Last() - 1)
         state.SkipWithError("the slider did not move the record");
 }
 
-void EditorBaseline(benchmark::State& state) {
-    Editor editor;
+void EditorBaseline(benchmark::State& state, knowledge::KnowledgeBase (*list)()) {
+    Editor editor(list());
     upkeep::frmView& view = editor.View();
-    view.ShownPosition = 999;
+    view.ShownPosition = static_cast<std::int16_t>(editor.Last() - 1);
     view.ShowPosition();
-    const auto at999 = editor.Captions();
-    view.ShownPosition = 1000;
+    const auto beforeLast = editor.Captions();
+    view.ShownPosition = editor.Last();
     view.ShowPosition();
-    const auto at1000 = editor.Captions();
+    const auto last = editor.Captions();
     bench::Flush();
     bool first = true;
     for (auto _ : state) {
-        const auto& c = first ? at999 : at1000;
+        const auto& c = first ? beforeLast : last;
         view.Label1->setText(c[0]);
         view.Label2->setText(c[1]);
         view.Label3->setText(c[2]);
         view.Label4->setText(c[3]);
         view.Command12->setText(c[4]);
-        bench::Flush();
+        if (!bench::Drew(state, bench::Flush()))
+            return;
         first = !first;
     }
+    bench::NothingLeftToDraw(state);
+}
+
+knowledge::KnowledgeBase FlatSearch() {
+    return bench::SearchList();
+}
+
+knowledge::KnowledgeBase MaximalSearch() {
+    return bench::SearchList(bench::MaximalList());
 }
 
 // ---- START -----------------------------------------------------------------
@@ -330,34 +442,70 @@ void StartLaterPress(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BoardAnswer, forward, BoardStep::Forward)
-    ->Name("board: forward answer")
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BoardAnswerBaseline, forward, BoardStep::Forward)
-    ->Name("board: forward answer/baseline")
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BoardAnswer, changed, BoardStep::Change)
-    ->Name("board: changed answer")
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BoardAnswerBaseline, changed, BoardStep::Change)
-    ->Name("board: changed answer/baseline")
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ListsFill, objects, true)->Name("lists: objects")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ListsFillBaseline, objects, true)
-    ->Name("lists: objects/baseline")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ListsFill, questions, false)
-    ->Name("lists: questions")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ListsFillBaseline, questions, false)
-    ->Name("lists: questions/baseline")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(EditorShowPosition)->Name("editor: show")->Unit(benchmark::kMicrosecond);
-BENCHMARK(EditorBaseline)->Name("editor: show/baseline")->Unit(benchmark::kMicrosecond);
-BENCHMARK(EditorSliderMove)->Name("editor: slider")->Unit(benchmark::kMicrosecond);
-BENCHMARK(EditorBaseline)->Name("editor: slider/baseline")->Unit(benchmark::kMicrosecond);
-BENCHMARK(StartLaterPress)->Name("START: later press")->Unit(benchmark::kMicrosecond);
+// ---- The rows ------------------------------------------------------------
+
+namespace {
+
+constexpr BoardGame kNinthPage{bench::ChainList, 197, {BoardStep::Forward, BoardStep::Change}};
+constexpr BoardGame kLastQuestion{bench::ChainList, 200, {BoardStep::Change, BoardStep::Change}};
+constexpr BoardGame kStarterGame{bench::StarterList, 2, {BoardStep::Forward, BoardStep::Change}};
+
+void BoardRows(const char* name, BoardGame game, BoardStep timed) {
+    benchmark::RegisterBenchmark(name, BoardAnswer, game, timed)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string(name) + "/baseline").c_str(), BoardAnswerBaseline,
+                                 game, timed)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+}
+
+template <typename... Args>
+void Register(const std::string& name, void (*run)(benchmark::State&, Args...), Args... args) {
+    benchmark::RegisterBenchmark(name.c_str(), run, args...)->Unit(benchmark::kMicrosecond);
+}
+
+const bool kRegistered = [] {
+    BoardRows("board: forward answer", kNinthPage, BoardStep::Forward);
+    BoardRows("board: changed answer", kNinthPage, BoardStep::Change);
+    BoardRows("board: changed answer, question 199 of 200", kLastQuestion, BoardStep::Change);
+    BoardRows("board: forward answer, starter list", kStarterGame, BoardStep::Forward);
+    BoardRows("board: changed answer, starter list", kStarterGame, BoardStep::Change);
+
+    using List = knowledge::KnowledgeBase (*)();
+    const struct {
+        const char* suffix;
+        List list;
+    } lists[] = {{"", bench::FlatList},
+                 {", starter list", bench::StarterList},
+                 {", maximal list", bench::MaximalList}};
+    for (const auto& l : lists) {
+        Register(std::string("lists: questions, window opened") + l.suffix, ListsOpen, l.list);
+        Register(std::string("lists: questions, window opened") + l.suffix + "/baseline",
+                 ListsOpenBaseline, l.list);
+        Register(std::string("lists: objects, first click") + l.suffix, ListsFirstObjects, l.list);
+        Register(std::string("lists: objects") + l.suffix + "/baseline", ListsClickBaseline, l.list,
+                 true);
+    }
+    Register("lists: objects, again", ListsAgain, true);
+    Register("lists: questions, again", ListsAgain, false);
+    Register("lists: questions/baseline", ListsClickBaseline, List{bench::FlatList}, false);
+
+    const struct {
+        const char* suffix;
+        List list;
+    } searches[] = {{"", FlatSearch},
+                    {", starter list", bench::StarterList},
+                    {", maximal list", MaximalSearch}};
+    for (const auto& l : searches) {
+        Register(std::string("editor: show") + l.suffix, EditorShowPosition, l.list);
+        Register(std::string("editor: show") + l.suffix + "/baseline", EditorBaseline, l.list);
+    }
+    Register("editor: slider", EditorSliderMove, List{FlatSearch});
+    Register("editor: slider/baseline", EditorBaseline, List{FlatSearch});
+    benchmark::RegisterBenchmark("START: later press", StartLaterPress)
+        ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
+}  // namespace
