@@ -19,7 +19,7 @@ struct ChildRun {
     std::string program;   // the game, or the baseline program
     std::string argument;  // the baseline's mode; empty for the game
     std::string script;    // the hook's script
-    std::string folder;    // the working folder; empty: the benchmark's own
+    std::string folder;    // the working folder
 };
 
 struct ChildReport {

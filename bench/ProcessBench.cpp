@@ -19,8 +19,7 @@ enum class Clock { FromStart, FromPress };
 
 void RunProbes(benchmark::State& state, bench::ChildRun run, Clock clock) {
     static std::string problem;
-    if (!run.folder.empty())
-        run.folder = (std::filesystem::current_path().parent_path() / run.folder).string();
+    run.folder = (std::filesystem::current_path().parent_path() / run.folder).string();
     long peak = 0;
     long own = 0;
     bool stopped = false;
@@ -57,19 +56,37 @@ void Register(const std::string& name, bench::ChildRun run, Clock clock, int pro
 namespace bench {
 
 void RegisterProcessRows() {
+    // The fair baseline of each is the plain game (bench/PlainApp.cpp); the
+    // one-label program is a further yardstick of start-up and memory.
     const struct {
         const char* name;
         const char* mode;  // the baseline program's; none runs the game
         const char* script;
-        const char* folder;  // instead of the usual play folder, for the refusals
+        const char* folder;  // the play folder beside the benchmark's own
         Clock clock;
         int processes;
     } rows[] = {
-        {"start-up", nullptr, kShown, "", Clock::FromStart, kProcesses},
-        {"start-up/baseline", "label", kShown, "", Clock::FromStart, kProcesses},
-        {"START: first press", nullptr, kPress, "", Clock::FromPress, kProcesses},
-        {"START: first press/baseline", "start", kPress, "", Clock::FromPress, kProcesses},
-        {"memory", nullptr, kSession, "", Clock::FromStart, kProcesses},
+        {"start-up", nullptr, kShown, "play", Clock::FromStart, kProcesses},
+        {"start-up/baseline", "plain", kShown, "play", Clock::FromStart, kProcesses},
+        {"start-up/reference: the one-label program", "label", kShown, "play", Clock::FromStart,
+         kProcesses},
+        {"START: first press", nullptr, kPress, "play", Clock::FromPress, kProcesses},
+        {"START: first press/baseline", "plain", kPress, "play", Clock::FromPress, kProcesses},
+        {"START: first press, starter list", nullptr, kPress, "play-starter", Clock::FromPress,
+         kProcesses},
+        {"START: first press, starter list/baseline", "plain", kPress, "play-starter",
+         Clock::FromPress, kProcesses},
+        {"START: first press, maximal list", nullptr, kPress, "play-maximal", Clock::FromPress,
+         kProcesses},
+        {"START: first press, maximal list/baseline", "plain", kPress, "play-maximal",
+         Clock::FromPress, kProcesses},
+        // On lists of 999 records, so that the wrong guess teaches.
+        {"memory", nullptr, kSession, "play-session", Clock::FromStart, kProcesses},
+        {"memory/baseline", "plain", kSession, "play-session", Clock::FromStart, kProcesses},
+        {"memory, maximal list", nullptr, kSession, "play-session-maximal", Clock::FromStart,
+         kProcesses},
+        {"memory, maximal list/baseline", "plain", kSession, "play-session-maximal",
+         Clock::FromStart, kProcesses},
         // The refusals are set beside the normal first press in the table.
         {"refusal: 4 GB sparse list", nullptr, kRefusal, "play-sparse", Clock::FromPress, 1},
         {"refusal: link to /dev/zero", nullptr, kRefusal, "play-zero", Clock::FromPress, 1},
@@ -87,9 +104,9 @@ void RegisterProcessRows() {
     if (!other || !*other)
         return;
     for (const auto& row : rows) {
-        if (!row.mode && !*row.folder)
+        if (!row.mode && row.script != kRefusal)
             Register(std::string(row.name) + "/reference: the other build",
-                     {other, "", row.script, ""}, row.clock, kProcesses);
+                     {other, "", row.script, row.folder}, row.clock, kProcesses);
     }
 }
 
