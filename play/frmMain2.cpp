@@ -28,10 +28,8 @@ using toolkit::Buttons;
 using toolkit::Icon;
 using toolkit::TwipsRect;
 
-QWidget* ShowBoard(Module1& state) {
-    auto* board = new frmMain2(state);
-    board->show();
-    return board;
+void ShowBoard(Module1& state) {
+    (new frmMain2(state))->show();
 }
 
 frmMain2::frmMain2(Module1& state) : state_(state) {

@@ -6,19 +6,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QIconEngine>
-#include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOption>
-#include <QTimer>
 #include <QWidget>
-#include <algorithm>
-#include <cmath>
-#include <iterator>
-#include <map>
-#include <utility>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Modality.h"
@@ -55,65 +45,19 @@ void InstallAccessibleRoles() {
     (void)installed;
 }
 
-namespace {
-
-// The program's icon from its PNG files, each read only when its size is
-// first asked for, and read as a PNG. A QIcon given the files itself asks
-// every image format plugin whether it can read each one as it is added,
-// which loads them all, and Qt SVG and libjpeg with them, at every start.
-// Larger sizes are left to the installed scalable icon: a window's icon
-// travels with the window to the window manager, and at 256 pixels it would
-// be three quarters of it.
-class AppIconEngine : public QIconEngine {
-  public:
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
-        const int chosen = SizeFor(size);
-        QPixmap& read = read_[chosen];
-        if (read.isNull()) {
-            InitResources();
-            read.load(QStringLiteral(":/ponderix/ponderix-%1.png").arg(chosen), "PNG");
-        }
-        QPixmap shown = read.size().boundedTo(size) == read.size()
-                            ? read
-                            : read.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (mode == QIcon::Normal || shown.isNull())
-            return shown;
-        QStyleOption option;
-        option.palette = QGuiApplication::palette();
-        return QApplication::style()->generatedIconPixmap(mode, shown, &option);
-    }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        const int chosen = SizeFor(size);
-        return QSize(chosen, chosen).boundedTo(size);
-    }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        QList<QSize> sizes;
-        for (int s : kAppIconSizes)
-            sizes.append(QSize(s, s));
-        return sizes;
-    }
-    QIconEngine* clone() const override { return new AppIconEngine(*this); }
-
-  private:
-    // The smallest size that is large enough, else the largest.
-    static int SizeFor(const QSize& size) {
-        for (int s : kAppIconSizes)
-            if (s >= std::max(size.width(), size.height()))
-                return s;
-        return kAppIconSizes[std::size(kAppIconSizes) - 1];
-    }
-
-    std::map<int, QPixmap> read_;
-};
-
-}  // namespace
-
 QIcon AppIcon() {
-    static const QIcon icon(new AppIconEngine);
+    static const QIcon icon = [] {
+        InitResources();
+        // Each size is read only when first asked for. Larger sizes are left
+        // to the installed scalable icon: a window's icon travels with the
+        // window to the window manager, and at 256 pixels it would be three
+        // quarters of it.
+        QIcon result;
+        for (int size : kAppIconSizes)
+            result.addFile(QStringLiteral(":/ponderix/ponderix-%1.png").arg(size),
+                           QSize(size, size));
+        return result;
+    }();
     return icon;
 }
 
@@ -137,62 +81,14 @@ void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTw
     window->setFixedSize(TwipsSize(clientWidthTwips, clientHeightTwips));
 }
 
-namespace {
-
-// The title bar's font and what stands beside the title, measured against
-// openbox's default theme; other common themes take less.
-constexpr int kTitlePoints = 8;
-constexpr int kDecoration = 120;
-
-// Watches a window for its first paint.
-class FirstPaint : public QObject {
-  public:
-    FirstPaint(QWidget* window, std::function<void()> action)
-        : QObject(window), action_(std::move(action)) {
-        window->installEventFilter(this);
-    }
-    ~FirstPaint() override {
-        if (action_)
-            action_();
-    }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && action_) {
-            // Once this paint, the window's controls included, is done.
-            QTimer::singleShot(0, QCoreApplication::instance(), std::exchange(action_, {}));
-            deleteLater();
-        }
-        return false;
-    }
-
-  private:
-    std::function<void()> action_;
-};
-
-}  // namespace
-
 int TitleBarWidth(const QString& title) {
+    // Measured against openbox's default theme; other common themes take less.
+    constexpr int kDecoration = 120;
     QFont font(QStringLiteral("Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(kTitlePoints);
+    font.setPointSize(8);
     font.setBold(true);
     return QFontMetrics(font).horizontalAdvance(title) + kDecoration;
-}
-
-int TitleBarWidthAtMost(const QString& title) {
-    // No character of a bold sans-serif face is wider than one and a half
-    // times its size: the widest of Windows-1252, the per mille sign, takes
-    // 1.43 in DejaVu Sans Bold.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double pixels =
-        std::ceil(kTitlePoints * (screen ? screen->logicalDotsPerInchY() : 96) / 72);
-    return static_cast<int>(std::ceil(1.5 * pixels * static_cast<double>(title.size()))) +
-           kDecoration;
-}
-
-void OnceDrawn(QWidget* window, std::function<void()> action) {
-    new FirstPaint(window, std::move(action));
 }
 
 void PlaceWindow(QWidget* window, Placement placement) {

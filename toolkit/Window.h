@@ -3,7 +3,6 @@
 
 #include <QIcon>
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -43,16 +42,9 @@ void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTw
 // the title in the usual title bar font (sans, bold, 8 point) and the room of
 // the window icon, three buttons and the edges around it.
 int TitleBarWidth(const QString& title);
-// At least TitleBarWidth, found without the title bar font: a box surely
-// wider than this needs no measuring of its title.
-int TitleBarWidthAtMost(const QString& title);
 
 // Call once its size is final, before showing it.
 void PlaceWindow(QWidget* window, Placement placement);
-
-// Runs action from the event loop once window has been drawn for the first
-// time, or as the window goes if it goes before.
-void OnceDrawn(QWidget* window, std::function<void()> action);
 
 // The busy pointer for as long as the scope lasts; the arrow comes back
 // however the scope ends.

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "knowledge/KnowledgeBase.h"
-#include "upkeep/ListsLogic.h"
 
 class QLabel;
 class QListView;
@@ -32,12 +31,10 @@ class Form1 : public QDialog {
     void Form_Load();
     void Option1_Click();
     void Option2_Click();
-    void Fill(const QStringList& sorted);
+    void Fill(const std::vector<std::string>& items);
 
     const knowledge::KnowledgeBase& kb_;
     QStringListModel* items_ = nullptr;
-    KeptList questions_{QuestionItems};
-    KeptList objects_{ObjectItems};
 };
 
 }  // namespace upkeep
