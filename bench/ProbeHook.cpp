@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded with LD_PRELOAD into a program the benchmarks start (the shipped
 // game, or a baseline built beside it, whose windows carry the game's
-// names), so that the program itself runs unchanged. It watches each window's first paint, plays
-// the part of a player as PONDERIX_PROBE says, and reports on file descriptor 3:
+// names), so that the program itself runs unchanged. It watches each
+// window's first paint, plays the part of a player as PONDERIX_PROBE says,
+// and reports on file descriptor 3:
 //   shown    the first window drawn;
 //   press    START pressed, each box answered by Enter once drawn, until the
 //            board is drawn: the time from the press;
