@@ -43,36 +43,54 @@ def own_of(entry):
 
 
 # (row, run, figure, baseline run, figure of the baseline, target ratio)
-ROWS = [
-    ("load", "load", time_of, "load/baseline", time_of, 1.6),
-    ("… against the file's bytes read in one go", "load", time_of,
-     "load/reference: the file's bytes read in one go", time_of, None),
-    ("save", "save", time_of, "save/baseline", time_of, 2.3),
-    ("board: forward answer", "board: forward answer", time_of,
-     "board: forward answer/baseline", time_of, 1.5),
-    ("board: changed answer", "board: changed answer", time_of,
-     "board: changed answer/baseline", time_of, 1.5),
-    ("lists: objects", "lists: objects", time_of, "lists: objects/baseline", time_of, 2),
-    ("lists: questions", "lists: questions", time_of, "lists: questions/baseline", time_of, 2),
-    ("editor: show", "editor: show", time_of, "editor: show/baseline", time_of, 1.5),
-    ("editor: slider", "editor: slider", time_of, "editor: slider/baseline", time_of, 1.5),
-    ("START: first press", "START: first press", time_of, "START: first press/baseline",
-     time_of, 1.3),
-    ("START: later press", "START: later press", time_of, None, None, None),
-    ("start-up", "start-up", time_of, "start-up/baseline", time_of, 1.15),
-    ("memory", "memory", peak_of, "start-up/baseline", peak_of, 1.2),
-    ("… of it the program's own (anonymous) memory", "memory", own_of, "start-up/baseline",
-     own_of, None),
-    ("… against the start window alone", "memory", peak_of, "start-up", peak_of, None),
-    ("refusal: 4 GB sparse list", "refusal: 4 GB sparse list", time_of, "START: first press",
-     time_of, 1),
-    ("refusal: 4 GB sparse list, peak", "refusal: 4 GB sparse list", peak_of,
-     "START: first press", peak_of, 1),
-    ("refusal: link to /dev/zero", "refusal: link to /dev/zero", time_of, "START: first press",
-     time_of, 1),
-    ("refusal: link to /dev/zero, peak", "refusal: link to /dev/zero", peak_of,
-     "START: first press", peak_of, 1),
-]
+ROWS = []
+
+
+def row(name, target, figure=time_of, base=None, base_figure=None):
+    ROWS.append((name, name, figure, base or name + "/baseline", base_figure or figure, target))
+
+
+def yardstick(name, run, base, figure=time_of, base_figure=None):
+    ROWS.append((name, run, figure, base, base_figure or figure, None))
+
+
+GROWTH = ["", ", starter list", ", maximal list"]
+
+for g in GROWTH:
+    row("load" + g, 1.2)
+    if not g:
+        yardstick("… against the file's bytes read in one go", "load",
+                  "load/reference: the file's bytes read in one go")
+for g in GROWTH:
+    row("save" + g, 1.3)
+for g in ["", ", question 199 of 200", ", starter list"]:
+    if g != ", question 199 of 200":
+        row("board: forward answer" + g, 1.5)
+    row("board: changed answer" + g, 1.5)
+for g in GROWTH:
+    row("lists: questions, window opened" + g, 1.2)
+for g in GROWTH:
+    row("lists: objects, first click" + g, 1.2, base="lists: objects" + g + "/baseline")
+row("lists: objects, again", 1.2, base="lists: objects/baseline")
+row("lists: questions, again", 1.2, base="lists: questions/baseline")
+for g in GROWTH:
+    row("editor: show" + g, 1.3)
+row("editor: slider", 1.3)
+for g in GROWTH:
+    row("START: first press" + g, 1.0)
+ROWS.append(("START: later press", "START: later press", time_of, None, None, None))
+row("start-up", 1.10)
+yardstick("… against the one-label program", "start-up",
+          "start-up/reference: the one-label program")
+row("memory", 1.05, peak_of)
+row("memory, maximal list", 1.05, peak_of)
+yardstick("… of it the program's own (anonymous) memory", "memory", "memory/baseline", own_of)
+yardstick("… against the one-label program", "memory",
+          "start-up/reference: the one-label program", peak_of)
+yardstick("… against the start window alone", "memory", "start-up", peak_of)
+for refusal in ["refusal: 4 GB sparse list", "refusal: link to /dev/zero"]:
+    ROWS.append((refusal, refusal, time_of, "START: first press", time_of, 1))
+    ROWS.append((refusal + ", peak", refusal, peak_of, "START: first press", peak_of, 1))
 
 # Extra targets beside the ratio.
 UNDER_1_MS = {"load"}
