@@ -28,8 +28,10 @@ using toolkit::Buttons;
 using toolkit::Icon;
 using toolkit::TwipsRect;
 
-void ShowBoard(Module1& state) {
-    (new frmMain2(state))->show();
+QWidget* ShowBoard(Module1& state) {
+    auto* board = new frmMain2(state);
+    board->show();
+    return board;
 }
 
 frmMain2::frmMain2(Module1& state) : state_(state) {

@@ -54,9 +54,11 @@ void frmStart::Command1_Click() {
     if (count.welcome)
         toolkit::MsgBox(this, QString::fromLatin1(kWelcomeText), Icon::Warning, Buttons::Ok,
                         QStringLiteral("Welcome"));
-    // A store that cannot be written does not stop the game.
-    toolkit::SaveSetting(app, section, key,
-                         toolkit::FromBytes(knowledge::SignedNumberText(count.value)));
+    // Stored once the board is drawn, or as this run ends before: the store's
+    // writes and flushes need not keep the player from the board. A store
+    // that cannot be written does not stop the game.
+    toolkit::SaveSettingLater(app, section, key,
+                              toolkit::FromBytes(knowledge::SignedNumberText(count.value)));
 
     const knowledge::LoadOutcome loaded = knowledge::LoadKnowledgeBase(state_.kb);
     if (!loaded.ok()) {
@@ -64,6 +66,7 @@ void frmStart::Command1_Click() {
                                  ? QString::fromLatin1(kNotFoundText)
                                  : toolkit::FromBytes(RefusalText(loaded));
         toolkit::MsgBox(this, text, Icon::Error, Buttons::Ok, QStringLiteral("Critical stop"));
+        toolkit::StorePendingSettings();
         close();
         return;
     }
@@ -72,7 +75,7 @@ void frmStart::Command1_Click() {
 
     toolkit::MsgBox(this, QString::fromLatin1(kThinkText), Icon::Information, Buttons::Ok,
                     QString::fromLatin1(toolkit::kProgramTitle));
-    ShowBoard(state_);
+    toolkit::OnceDrawn(ShowBoard(state_), [] { toolkit::StorePendingSettings(); });
     close();
 }
 

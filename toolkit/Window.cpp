@@ -8,7 +8,9 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <utility>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Modality.h"
@@ -34,6 +36,32 @@ QAccessibleInterface* ProgramRoles(const QString& className, QObject* object) {
         return nullptr;
     return new QAccessibleWidget(widget, QAccessible::Window);
 }
+
+// Watches a window for its first paint.
+class FirstPaint : public QObject {
+  public:
+    FirstPaint(QWidget* window, std::function<void()> action)
+        : QObject(window), action_(std::move(action)) {
+        window->installEventFilter(this);
+    }
+    ~FirstPaint() override {
+        if (action_)
+            action_();
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && action_) {
+            // Once this paint, the window's controls included, is done.
+            QTimer::singleShot(0, QCoreApplication::instance(), std::exchange(action_, {}));
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> action_;
+};
 
 }  // namespace
 
@@ -100,6 +128,10 @@ void PlaceWindow(QWidget* window, Placement placement) {
     const QRect area = screen->availableGeometry();
     const QSize size = window->size();
     window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void OnceDrawn(QWidget* window, std::function<void()> action) {
+    new FirstPaint(window, std::move(action));
 }
 
 QWidget* RaiseFrontWindow() {

@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -45,6 +46,10 @@ int TitleBarWidth(const QString& title);
 
 // Call once its size is final, before showing it.
 void PlaceWindow(QWidget* window, Placement placement);
+
+// Runs action from the event loop once window has been drawn for the first
+// time, or as the window goes if it goes before.
+void OnceDrawn(QWidget* window, std::function<void()> action);
 
 // The busy pointer for as long as the scope lasts; the arrow comes back
 // however the scope ends.
