@@ -2,13 +2,16 @@
 #include "toolkit/Boxes.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QStyle>
+#include <algorithm>
 
 #include "knowledge/KnowledgeBase.h"
 #include "toolkit/Controls.h"
@@ -42,10 +45,12 @@ constexpr int kLongestEntry = knowledge::kLongestQuestion;
 // At least as wide as the window manager needs to show the title whole. Both
 // boxes size themselves as they show (a message box fixes its size to its
 // layout's again at every layout change), so a minimum set on the box itself
-// is lost there; a width its layout must keep is not.
-void KeepTitleWhole(QDialog& box) {
+// is lost there; a width its layout must keep is not. least is a width the
+// box takes anyway: the title is measured, in a font loaded for that alone,
+// only when the box might be narrower than its title.
+void KeepTitleWhole(QDialog& box, int least) {
     QLayout* layout = box.layout();
-    if (!layout)
+    if (!layout || least >= TitleBarWidthAtMost(box.windowTitle()))
         return;
     const QMargins margins = layout->contentsMargins();
     const int width = TitleBarWidth(box.windowTitle()) - margins.left() - margins.right();
@@ -54,6 +59,26 @@ void KeepTitleWhole(QDialog& box) {
         grid->addItem(room, grid->rowCount(), 0, 1, grid->columnCount());
     else
         layout->addItem(room);
+}
+
+int Across(const QLayout* layout) {
+    const QMargins margins = layout ? layout->contentsMargins() : QMargins();
+    return margins.left() + margins.right();
+}
+
+// A message box is at least as wide as the widest line of its text beside
+// its icon, within its margins, unless that is wider than the width Qt
+// wraps its text at (half the screen, at most 500 pixels); then it is at
+// least that wide.
+int LeastWidth(const QMessageBox& box, const QString& shown) {
+    const QFontMetrics metrics(box.font());
+    int widest = 0;
+    for (const QString& line : shown.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QScreen* screen = box.screen();
+    const int wrapsAt = std::min(screen ? screen->availableGeometry().width() / 2 : 0, 500);
+    const int icon = static_cast<int>(box.iconPixmap().deviceIndependentSize().width());
+    return std::min(widest + icon + Across(box.layout()), wrapsAt);
 }
 
 }  // namespace
@@ -74,7 +99,8 @@ Answer QtBoxService::Message(QWidget* parent, const QString& text, Icon icon, Bu
     box.setWindowIcon(AppIcon());
     box.setIcon(QtIcon(icon));
     box.setTextFormat(Qt::PlainText);
-    box.setText(ForDisplay(text));
+    const QString shown = ForDisplay(text);
+    box.setText(shown);
     // "&Yes" and "&No" let the plain letters Y and N answer the box.
     QPushButton* yes = nullptr;
     QPushButton* no = nullptr;
@@ -100,7 +126,7 @@ Answer QtBoxService::Message(QWidget* parent, const QString& text, Icon icon, Bu
             }
             break;
     }
-    KeepTitleWhole(box);
+    KeepTitleWhole(box, LeastWidth(box, shown));
     box.exec();
     QAbstractButton* pressed = box.clickedButton();
     if (pressed && pressed == yes)
@@ -138,7 +164,8 @@ QString QtBoxService::Input(QWidget* parent, const QString& prompt, const QStrin
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         for (QAbstractButton* button : buttons->buttons())
             button->setIcon(QIcon());
-    KeepTitleWhole(dialog);
+    const auto* edit = dialog.findChild<QLineEdit*>();
+    KeepTitleWhole(dialog, (edit ? edit->minimumWidth() : 0) + Across(dialog.layout()));
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <cmath>
 #include <utility>
 
 #include "toolkit/Controls.h"
@@ -36,6 +37,11 @@ QAccessibleInterface* ProgramRoles(const QString& className, QObject* object) {
         return nullptr;
     return new QAccessibleWidget(widget, QAccessible::Window);
 }
+
+// The title bar's font and what stands beside the title, measured against
+// openbox's default theme; other common themes take less.
+constexpr int kTitlePoints = 8;
+constexpr int kDecoration = 120;
 
 // Watches a window for its first paint.
 class FirstPaint : public QObject {
@@ -110,13 +116,22 @@ void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTw
 }
 
 int TitleBarWidth(const QString& title) {
-    // Measured against openbox's default theme; other common themes take less.
-    constexpr int kDecoration = 120;
     QFont font(QStringLiteral("Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
+    font.setPointSize(kTitlePoints);
     font.setBold(true);
     return QFontMetrics(font).horizontalAdvance(title) + kDecoration;
+}
+
+int TitleBarWidthAtMost(const QString& title) {
+    // No character of a bold sans-serif face is wider than one and a half
+    // times its size: the widest of Windows-1252, the per mille sign, takes
+    // 1.43 in DejaVu Sans Bold.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double pixels =
+        std::ceil(kTitlePoints * (screen ? screen->logicalDotsPerInchY() : 96) / 72);
+    return static_cast<int>(std::ceil(1.5 * pixels * static_cast<double>(title.size()))) +
+           kDecoration;
 }
 
 void PlaceWindow(QWidget* window, Placement placement) {

@@ -43,6 +43,9 @@ void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTw
 // the title in the usual title bar font (sans, bold, 8 point) and the room of
 // the window icon, three buttons and the edges around it.
 int TitleBarWidth(const QString& title);
+// At least TitleBarWidth, found without the title bar font: a box surely
+// wider than this needs no measuring of its title.
+int TitleBarWidthAtMost(const QString& title);
 
 // Call once its size is final, before showing it.
 void PlaceWindow(QWidget* window, Placement placement);

@@ -153,6 +153,13 @@ TEST(QtBoxService, EveryBoxIsWideEnoughToShowItsTitleWhole) {
         {false, "Ponderix", "x"},
         {false, "Critical stop", "A required file, Objects.lst, was not found."},
         {false, "A title much longer than the short text that it stands over", "?"},
+        // A line that wraps: its box is no wider than Qt wraps it at, however
+        // long the line.
+        {false, "A title much longer than the short text that it stands over",
+         "This text runs on far past the width at which a message box wraps its lines, so that "
+         "the box takes that width and no more, however long the text goes on after it: on "
+         "and on, line after line, for as long as it takes to be longer than the title could "
+         "ever be, in any font a title bar is likely to be drawn in."},
         {true, "New position number", "Enter the position number to go to."},
         {true, "Edit question number 5", "Enter in the new question."},
         {true, "Edit YES answer, number 1000", "Enter in the object for if the user chooses yes."},
