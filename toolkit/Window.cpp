@@ -6,11 +6,18 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <map>
 #include <utility>
 
 #include "toolkit/Controls.h"
@@ -79,19 +86,65 @@ void InstallAccessibleRoles() {
     (void)installed;
 }
 
+namespace {
+
+// The program's icon from its PNG files, each read only when its size is
+// first asked for, and read as a PNG. A QIcon given the files itself asks
+// every image format plugin whether it can read each one as it is added,
+// which loads them all, and Qt SVG and libjpeg with them, at every start.
+// Larger sizes are left to the installed scalable icon: a window's icon
+// travels with the window to the window manager, and at 256 pixels it would
+// be three quarters of it.
+class AppIconEngine : public QIconEngine {
+  public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const int chosen = SizeFor(size);
+        QPixmap& read = read_[chosen];
+        if (read.isNull()) {
+            InitResources();
+            read.load(QStringLiteral(":/ponderix/ponderix-%1.png").arg(chosen), "PNG");
+        }
+        QPixmap shown = read.size().boundedTo(size) == read.size()
+                            ? read
+                            : read.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode == QIcon::Normal || shown.isNull())
+            return shown;
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, shown, &option);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int chosen = SizeFor(size);
+        return QSize(chosen, chosen).boundedTo(size);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int s : kAppIconSizes)
+            sizes.append(QSize(s, s));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new AppIconEngine(*this); }
+
+  private:
+    // The smallest size that is large enough, else the largest.
+    static int SizeFor(const QSize& size) {
+        for (int s : kAppIconSizes)
+            if (s >= std::max(size.width(), size.height()))
+                return s;
+        return kAppIconSizes[std::size(kAppIconSizes) - 1];
+    }
+
+    std::map<int, QPixmap> read_;
+};
+
+}  // namespace
+
 QIcon AppIcon() {
-    static const QIcon icon = [] {
-        InitResources();
-        // Each size is read only when first asked for. Larger sizes are left
-        // to the installed scalable icon: a window's icon travels with the
-        // window to the window manager, and at 256 pixels it would be three
-        // quarters of it.
-        QIcon result;
-        for (int size : kAppIconSizes)
-            result.addFile(QStringLiteral(":/ponderix/ponderix-%1.png").arg(size),
-                           QSize(size, size));
-        return result;
-    }();
+    static const QIcon icon(new AppIconEngine);
     return icon;
 }
 
