@@ -207,27 +207,13 @@ void BoardAnswerBaseline(benchmark::State& state, BoardGame game, BoardStep time
 
 // ---- The lists window ------------------------------------------------------
 
-// The lists window opened on the tables: the questions built, sorted and
-// shown as it opens.
+// The lists window opened on the tables, the game's or the plain one: the
+// questions built, sorted and shown as it opens.
+template <typename Window>
 void ListsOpen(benchmark::State& state, knowledge::KnowledgeBase (*list)()) {
     const knowledge::KnowledgeBase kb = list();
     for (auto _ : state) {
-        auto* window = new upkeep::Form1(kb);
-        window->show();
-        if (!bench::Drew(state, bench::Flush()))
-            return;
-        state.PauseTiming();
-        window->close();
-        bench::Flush();
-        state.ResumeTiming();
-    }
-    bench::NothingLeftToDraw(state);
-}
-
-void ListsOpenBaseline(benchmark::State& state, knowledge::KnowledgeBase (*list)()) {
-    const knowledge::KnowledgeBase kb = list();
-    for (auto _ : state) {
-        auto* window = new bench::PlainLists(kb);
+        auto* window = new Window(kb);
         window->show();
         if (!bench::Drew(state, bench::Flush()))
             return;
@@ -480,9 +466,10 @@ const bool kRegistered = [] {
                  {", starter list", bench::StarterList},
                  {", maximal list", bench::MaximalList}};
     for (const auto& l : lists) {
-        Register(std::string("lists: questions, window opened") + l.suffix, ListsOpen, l.list);
+        Register(std::string("lists: questions, window opened") + l.suffix,
+                 ListsOpen<upkeep::Form1>, l.list);
         Register(std::string("lists: questions, window opened") + l.suffix + "/baseline",
-                 ListsOpenBaseline, l.list);
+                 ListsOpen<bench::PlainLists>, l.list);
         Register(std::string("lists: objects, first click") + l.suffix, ListsFirstObjects, l.list);
         Register(std::string("lists: objects") + l.suffix + "/baseline", ListsClickBaseline, l.list,
                  true);
