@@ -10,6 +10,7 @@
 #include "bench/Files.h"
 #include "bench/Lists.h"
 #include "bench/Plain.h"
+#include "bench/Support.h"
 #include "knowledge/ListFile.h"
 
 namespace {
@@ -17,32 +18,32 @@ namespace {
 using List = knowledge::KnowledgeBase (*)();
 
 // The game loads into fresh tables once, at START; making the empty tables
-// and freeing the full ones are not part of the load.
+// and freeing the full ones are not part of the load. The seconds of one
+// load, or -1 when it failed.
 template <typename LoadInto>
-void TimeLoads(benchmark::State& state, LoadInto load) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto kb = std::make_unique<knowledge::KnowledgeBase>();
-        state.ResumeTiming();
-        if (!load(*kb)) {
-            state.SkipWithError("the load failed");
-            return;
-        }
-        benchmark::DoNotOptimize(kb->PositionCount);
-        state.PauseTiming();
-        kb.reset();
-        state.ResumeTiming();
-    }
+double OneLoad(benchmark::State& state, LoadInto load) {
+    auto kb = std::make_unique<knowledge::KnowledgeBase>();
+    bool loaded = false;
+    const double seconds = bench::Seconds([&] { loaded = load(*kb); });
+    benchmark::DoNotOptimize(kb->PositionCount);
+    if (loaded)
+        return seconds;
+    state.SkipWithError("the load failed");
+    return -1;
 }
 
 void Load(benchmark::State& state, const char* file) {
-    TimeLoads(state, [file](knowledge::KnowledgeBase& kb) {
-        return knowledge::LoadKnowledgeBase(kb, file).ok();
-    });
-}
-
-void LoadBaseline(benchmark::State& state, const char* file) {
-    TimeLoads(state, [file](knowledge::KnowledgeBase& kb) { return bench::PlainLoad(file, kb); });
+    bench::Paired(
+        state,
+        [&] {
+            return OneLoad(state, [file](knowledge::KnowledgeBase& kb) {
+                return knowledge::LoadKnowledgeBase(kb, file).ok();
+            });
+        },
+        [&] {
+            return OneLoad(
+                state, [file](knowledge::KnowledgeBase& kb) { return bench::PlainLoad(file, kb); });
+        });
 }
 
 void LoadBytes(benchmark::State& state, const char* file) {
@@ -52,18 +53,25 @@ void LoadBytes(benchmark::State& state, const char* file) {
     }
 }
 
-void Save(benchmark::State& state, List list, const char* file) {
-    const knowledge::KnowledgeBase kb = list();
-    for (auto _ : state)
-        if (!knowledge::SaveKnowledgeBase(kb, file).saved())
-            state.SkipWithError("the save failed");
+// The seconds of one save, or -1 when it failed.
+template <typename SaveOnce>
+double OneSave(benchmark::State& state, SaveOnce save) {
+    bool saved = false;
+    const double seconds = bench::Seconds([&] { saved = save(); });
+    if (saved)
+        return seconds;
+    state.SkipWithError("the save failed");
+    return -1;
 }
 
-void SaveBaseline(benchmark::State& state, List list, const char* file) {
+void Save(benchmark::State& state, List list, const char* file, const char* baselineFile) {
     const knowledge::KnowledgeBase kb = list();
-    for (auto _ : state)
-        if (!bench::PlainSave(kb, file))
-            state.SkipWithError("the save failed");
+    bench::Paired(
+        state,
+        [&] {
+            return OneSave(state, [&] { return knowledge::SaveKnowledgeBase(kb, file).saved(); });
+        },
+        [&] { return OneSave(state, [&] { return bench::PlainSave(kb, baselineFile); }); });
 }
 
 // The files the sandbox wrote (bench/Support.cpp), in the play folder.
@@ -77,15 +85,12 @@ const bool kRegistered = [] {
                  {", starter list", bench::StarterList, "starter.lst", "baseline-starter.lst"},
                  {", maximal list", bench::MaximalList, "maximal.lst", "baseline-maximal.lst"}};
     for (const auto& l : lists) {
-        const std::string load = std::string("load") + l.suffix;
-        const std::string save = std::string("save") + l.suffix;
-        benchmark::RegisterBenchmark(load.c_str(), Load, l.file)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((load + "/baseline").c_str(), LoadBaseline, l.file)
+        benchmark::RegisterBenchmark((std::string("load") + l.suffix).c_str(), Load, l.file)
+            ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(save.c_str(), Save, l.list, l.file)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((save + "/baseline").c_str(), SaveBaseline, l.list,
+        benchmark::RegisterBenchmark((std::string("save") + l.suffix).c_str(), Save, l.list, l.file,
                                      l.baselineFile)
+            ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("load/reference: the file's bytes read in one go", LoadBytes,

@@ -32,6 +32,60 @@ bool Drew(benchmark::State& state, int paints);
 // Marks the benchmark failed when one did.
 bool NothingLeftToDraw(benchmark::State& state);
 
+// The seconds act takes.
+template <typename Act>
+double Seconds(Act act) {
+    const auto begin = std::chrono::steady_clock::now();
+    act();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// The seconds act and the drawing of its result take; -1, the benchmark
+// marked failed, when it drew nothing.
+template <typename Act>
+double UntilDrawn(benchmark::State& state, Act act) {
+    int paints = 0;
+    const double seconds = Seconds([&] {
+        act();
+        paints = Flush();
+    });
+    return Drew(state, paints) ? seconds : -1;
+}
+
+// A case and its baseline timed in turn in every iteration, one first and
+// then the other first, so that both meet the same load: on a shared
+// machine the speed of a core moves by half over tens of seconds, and
+// figures of the two taken apart would meet different loads. Each side
+// returns the seconds of its timed part, or a negative number once it has
+// marked the benchmark failed. The case's seconds are the benchmark's own
+// time (it must use manual time); the baseline's are the counter
+// "baseline_us", a mean over the same iterations.
+template <typename Case, typename Baseline>
+void Paired(benchmark::State& state, Case timeCase, Baseline timeBaseline) {
+    double baseline = 0;
+    long iterations = 0;
+    bool baselineFirst = false;
+    for (auto _ : state) {
+        double ofCase = 0;
+        double ofBaseline = 0;
+        if (baselineFirst) {
+            ofBaseline = timeBaseline();
+            ofCase = timeCase();
+        } else {
+            ofCase = timeCase();
+            ofBaseline = timeBaseline();
+        }
+        baselineFirst = !baselineFirst;
+        if (ofCase < 0 || ofBaseline < 0)
+            return;
+        state.SetIterationTime(ofCase);
+        baseline += ofBaseline;
+        ++iterations;
+    }
+    state.counters["baseline_us"] =
+        iterations > 0 ? baseline / static_cast<double>(iterations) * 1e6 : 0;
+}
+
 // Keeps Qt's notes (the offscreen platform's "does not support ...") out of
 // the results; critical messages still show.
 void QuietQt();

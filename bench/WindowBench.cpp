@@ -141,164 +141,174 @@ struct BoardGame {
     std::array<BoardStep, 2> round;
 };
 
-template <typename Act>
-double Timed(Act act, int& paints) {
-    const auto begin = std::chrono::steady_clock::now();
-    paints = act();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-}
-
-// The mean of the round's steps of the timed kind.
+// A round of two steps: the mean seconds of its steps of the timed kind.
 template <typename StepOf>
-void TimeRounds(benchmark::State& state, const BoardGame& game, BoardStep timed, StepOf step) {
-    for (auto _ : state) {
-        double seconds = 0;
-        int counted = 0;
-        for (int i = 0; i < 2; ++i) {
-            int paints = 0;
-            const double took = Timed([&] { return step(i); }, paints);
-            if (game.round[i] != timed)
-                continue;
-            if (!bench::Drew(state, paints))
-                return;
-            seconds += took;
-            ++counted;
-        }
-        state.SetIterationTime(seconds / counted);
+double Round(benchmark::State& state, const BoardGame& game, BoardStep timed, StepOf step) {
+    double seconds = 0;
+    int counted = 0;
+    for (int i = 0; i < 2; ++i) {
+        int paints = 0;
+        const double took = bench::Seconds([&] { paints = step(i); });
+        if (game.round[i] != timed)
+            continue;
+        if (!bench::Drew(state, paints))
+            return -1;
+        seconds += took;
+        ++counted;
     }
-    bench::NothingLeftToDraw(state);
+    return seconds / counted;
 }
 
+// The game answers on one board; the baseline sets on a second board the
+// states the game showed there over two rounds, each in turn, once two
+// rounds have given the hidden rows the captions they keep from then on.
 void BoardAnswer(benchmark::State& state, BoardGame game, BoardStep timed) {
-    Board board(game.list(), game.waiting);
-    if (!board.Ready()) {
+    Board played(game.list(), game.waiting);
+    Board set(game.list(), game.waiting);
+    if (!played.Ready() || !set.Ready()) {
         state.SkipWithError("the game did not reach its question");
         return;
     }
-    TimeRounds(state, game, timed, [&](int i) { return board.Step(game.round[i]); });
-}
-
-void BoardAnswerBaseline(benchmark::State& state, BoardGame game, BoardStep timed) {
-    Board board(game.list(), game.waiting);
-    if (!board.Ready()) {
-        state.SkipWithError("the game did not reach its question");
-        return;
-    }
-    // The states the game showed over two rounds, each in turn, once two
-    // rounds have given the hidden rows the captions they keep from then on.
-    for (int i = 0; i < 4; ++i)
-        board.Step(game.round[i % 2]);
     std::array<BoardState, 4> states;
-    for (int i = 0; i < 4; ++i) {
-        states[i] = board.Shown();
-        board.Step(game.round[i % 2]);
+    for (int i = 0; i < 8; ++i) {
+        played.Step(game.round[i % 2]);
+        if (i >= 4)
+            states[i - 4] = set.Shown();
+        set.Step(game.round[i % 2]);
     }
-    if (board.Shown() != states[0] || states[0] == states[1]) {
+    if (set.Shown() != states[0] || states[0] == states[1]) {
         state.SkipWithError("the answers did not take the board round and back");
         return;
     }
     int at = 0;
-    TimeRounds(state, game, timed, [&](int) {
-        const int paints = board.Set(states[at], states[(at + 1) % 4]);
-        at = (at + 1) % 4;
-        return paints;
-    });
+    bench::Paired(
+        state,
+        [&] {
+            return Round(state, game, timed, [&](int i) { return played.Step(game.round[i]); });
+        },
+        [&] {
+            return Round(state, game, timed, [&](int) {
+                const int paints = set.Set(states[at], states[(at + 1) % 4]);
+                at = (at + 1) % 4;
+                return paints;
+            });
+        });
+    bench::NothingLeftToDraw(state);
 }
 
 // ---- The lists window ------------------------------------------------------
 
+// Whether the plain window shows the game's order; marks the benchmark failed
+// when not.
+bool SameOrder(benchmark::State& state, const knowledge::KnowledgeBase& kb) {
+    for (bool objects : {false, true})
+        if (bench::PlainItems(kb, objects) !=
+            upkeep::SortedForReading(objects ? upkeep::ObjectItems(kb)
+                                             : upkeep::QuestionItems(kb))) {
+            state.SkipWithError("the plain list differs from the game's");
+            return false;
+        }
+    return true;
+}
+
+QRadioButton* ObjectsOption(upkeep::Form1* window) {
+    return window->Option2;
+}
+QRadioButton* ObjectsOption(bench::PlainLists* window) {
+    return window->objects;
+}
+QRadioButton* QuestionsOption(upkeep::Form1* window) {
+    return window->Option1;
+}
+QRadioButton* QuestionsOption(bench::PlainLists* window) {
+    return window->questions;
+}
+
 // The lists window opened on the tables, the game's or the plain one: the
 // questions built, sorted and shown as it opens.
 template <typename Window>
+double Opened(benchmark::State& state, const knowledge::KnowledgeBase& kb) {
+    Window* window = nullptr;
+    const double seconds = bench::UntilDrawn(state, [&] {
+        window = new Window(kb);
+        window->show();
+    });
+    window->close();
+    bench::Flush();
+    return seconds;
+}
+
 void ListsOpen(benchmark::State& state, knowledge::KnowledgeBase (*list)()) {
     const knowledge::KnowledgeBase kb = list();
-    for (auto _ : state) {
-        auto* window = new Window(kb);
-        window->show();
-        if (!bench::Drew(state, bench::Flush()))
-            return;
-        state.PauseTiming();
-        window->close();
-        bench::Flush();
-        state.ResumeTiming();
-    }
+    if (!SameOrder(state, kb))
+        return;
+    bench::Paired(
+        state, [&] { return Opened<upkeep::Form1>(state, kb); },
+        [&] { return Opened<bench::PlainLists>(state, kb); });
     bench::NothingLeftToDraw(state);
 }
 
 // The first click on Objects in a window just opened: the objects built,
-// sorted and shown.
+// sorted and shown. The plain window does that at every click.
+template <typename Window>
+double FirstObjects(benchmark::State& state, const knowledge::KnowledgeBase& kb) {
+    auto* window = new Window(kb);
+    window->show();
+    bench::Flush();
+    const double seconds =
+        bench::UntilDrawn(state, [&] { toolkit::SetOptionValue(ObjectsOption(window), true); });
+    window->close();
+    bench::Flush();
+    return seconds;
+}
+
 void ListsFirstObjects(benchmark::State& state, knowledge::KnowledgeBase (*list)()) {
     const knowledge::KnowledgeBase kb = list();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto* window = new upkeep::Form1(kb);
-        window->show();
-        bench::Flush();
-        state.ResumeTiming();
-        toolkit::SetOptionValue(window->Option2, true);
-        if (!bench::Drew(state, bench::Flush()))
-            return;
-        state.PauseTiming();
-        state.counters["items"] = window->List->model()->rowCount();
-        window->close();
-        bench::Flush();
-        state.ResumeTiming();
-    }
+    if (!SameOrder(state, kb))
+        return;
+    bench::Paired(
+        state, [&] { return FirstObjects<upkeep::Form1>(state, kb); },
+        [&] { return FirstObjects<bench::PlainLists>(state, kb); });
     bench::NothingLeftToDraw(state);
 }
 
 // A later click on one list while the tables stand as they were: the other
 // list is shown untimed between two, so that every timed click fills the
 // list view anew.
+template <typename Window>
+class Clicks {
+  public:
+    Clicks(const knowledge::KnowledgeBase& kb, bool objects) : window_(new Window(kb)) {
+        window_->show();
+        bench::Flush();
+        timed_ = objects ? ObjectsOption(window_) : QuestionsOption(window_);
+        other_ = objects ? QuestionsOption(window_) : ObjectsOption(window_);
+    }
+    ~Clicks() {
+        window_->close();
+        bench::Flush();
+    }
+    double Again(benchmark::State& state) {
+        toolkit::SetOptionValue(other_, true);
+        bench::Flush();
+        return bench::UntilDrawn(state, [&] { toolkit::SetOptionValue(timed_, true); });
+    }
+
+  private:
+    Window* window_;
+    QRadioButton* timed_ = nullptr;
+    QRadioButton* other_ = nullptr;
+};
+
 void ListsAgain(benchmark::State& state, bool objects) {
     const knowledge::KnowledgeBase kb = bench::FlatList();
-    auto* window = new upkeep::Form1(kb);
-    window->show();
-    bench::Flush();
-    QRadioButton* timed = objects ? window->Option2 : window->Option1;
-    QRadioButton* other = objects ? window->Option1 : window->Option2;
-    for (auto _ : state) {
-        state.PauseTiming();
-        toolkit::SetOptionValue(other, true);
-        bench::Flush();
-        state.ResumeTiming();
-        toolkit::SetOptionValue(timed, true);
-        if (!bench::Drew(state, bench::Flush()))
-            break;
-    }
-    bench::NothingLeftToDraw(state);
-    state.counters["items"] = window->List->model()->rowCount();
-    window->close();
-    bench::Flush();
-}
-
-// A click on the option in the plain window: every click builds, converts,
-// sorts and shows, the first as every later one. The texts are checked
-// against the game's first.
-void ListsClickBaseline(benchmark::State& state, knowledge::KnowledgeBase (*list)(), bool objects) {
-    const knowledge::KnowledgeBase kb = list();
-    if (bench::PlainItems(kb, objects) !=
-        upkeep::SortedForReading(objects ? upkeep::ObjectItems(kb) : upkeep::QuestionItems(kb))) {
-        state.SkipWithError("the plain list differs from the game's");
+    if (!SameOrder(state, kb))
         return;
-    }
-    auto* window = new bench::PlainLists(kb);
-    window->show();
-    bench::Flush();
-    QRadioButton* timed = objects ? window->objects : window->questions;
-    QRadioButton* other = objects ? window->questions : window->objects;
-    for (auto _ : state) {
-        state.PauseTiming();
-        other->setChecked(true);
-        bench::Flush();
-        state.ResumeTiming();
-        timed->setChecked(true);
-        if (!bench::Drew(state, bench::Flush()))
-            break;
-    }
+    Clicks<upkeep::Form1> game(kb, objects);
+    Clicks<bench::PlainLists> plain(kb, objects);
+    bench::Paired(
+        state, [&] { return game.Again(state); }, [&] { return plain.Again(state); });
     bench::NothingLeftToDraw(state);
-    window->close();
-    bench::Flush();
 }
 
 // ---- The record editor -----------------------------------------------------
@@ -332,62 +342,81 @@ class Editor {
     upkeep::frmView* view_;
 };
 
+// The baseline: on an editor of its own, the five captions the game shows
+// at the last two positions set directly, in turn.
+class CaptionsSet {
+  public:
+    explicit CaptionsSet(knowledge::KnowledgeBase kb) : editor_(std::move(kb)) {
+        upkeep::frmView& view = editor_.View();
+        view.ShownPosition = static_cast<std::int16_t>(editor_.Last() - 1);
+        view.ShowPosition();
+        beforeLast_ = editor_.Captions();
+        view.ShownPosition = editor_.Last();
+        view.ShowPosition();
+        last_ = editor_.Captions();
+        bench::Flush();
+    }
+    double Next(benchmark::State& state) {
+        const auto& c = first_ ? beforeLast_ : last_;
+        first_ = !first_;
+        upkeep::frmView& view = editor_.View();
+        return bench::UntilDrawn(state, [&] {
+            view.Label1->setText(c[0]);
+            view.Label2->setText(c[1]);
+            view.Label3->setText(c[2]);
+            view.Label4->setText(c[3]);
+            view.Command12->setText(c[4]);
+        });
+    }
+
+  private:
+    Editor editor_;
+    std::array<QString, 5> beforeLast_;
+    std::array<QString, 5> last_;
+    bool first_ = true;
+};
+
 void EditorShowPosition(benchmark::State& state, knowledge::KnowledgeBase (*list)()) {
     Editor editor(list());
+    CaptionsSet baseline(list());
     const std::int16_t last = editor.Last();
     std::int16_t position = last;
-    for (auto _ : state) {
-        editor.View().ShownPosition = position;
-        editor.View().ShowPosition();
-        if (!bench::Drew(state, bench::Flush()))
-            return;
-        position = position == last ? static_cast<std::int16_t>(last - 1) : last;
-    }
+    bench::Paired(
+        state,
+        [&] {
+            const double seconds = bench::UntilDrawn(state, [&] {
+                editor.View().ShownPosition = position;
+                editor.View().ShowPosition();
+            });
+            position = position == last ? static_cast<std::int16_t>(last - 1) : last;
+            return seconds;
+        },
+        [&] { return baseline.Next(state); });
     bench::NothingLeftToDraw(state);
 }
 
 // An arrow key on the slider, between the last two positions.
 void EditorSliderMove(benchmark::State& state, knowledge::KnowledgeBase (*list)()) {
     Editor editor(list());
+    CaptionsSet baseline(list());
     QSlider* slider = editor.View().Slider1;
     slider->setValue(editor.Last() - 1);
     bench::Flush();
     bool up = true;
-    for (auto _ : state) {
-        slider->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
-                                 : QAbstractSlider::SliderSingleStepSub);
-        if (!bench::Drew(state, bench::Flush()))
-            return;
-        up = !up;
-    }
+    bench::Paired(
+        state,
+        [&] {
+            const double seconds = bench::UntilDrawn(state, [&] {
+                slider->triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
+                                         : QAbstractSlider::SliderSingleStepSub);
+            });
+            up = !up;
+            return seconds;
+        },
+        [&] { return baseline.Next(state); });
     bench::NothingLeftToDraw(state);
     if (editor.View().ShownPosition < editor.Last() - 1)
         state.SkipWithError("the slider did not move the record");
-}
-
-void EditorBaseline(benchmark::State& state, knowledge::KnowledgeBase (*list)()) {
-    Editor editor(list());
-    upkeep::frmView& view = editor.View();
-    view.ShownPosition = static_cast<std::int16_t>(editor.Last() - 1);
-    view.ShowPosition();
-    const auto beforeLast = editor.Captions();
-    view.ShownPosition = editor.Last();
-    view.ShowPosition();
-    const auto last = editor.Captions();
-    bench::Flush();
-    bool first = true;
-    for (auto _ : state) {
-        const auto& c = first ? beforeLast : last;
-        view.Label1->setText(c[0]);
-        view.Label2->setText(c[1]);
-        view.Label3->setText(c[2]);
-        view.Label4->setText(c[3]);
-        view.Command12->setText(c[4]);
-        if (!bench::Drew(state, bench::Flush()))
-            return;
-        first = !first;
-    }
-    bench::NothingLeftToDraw(state);
 }
 
 knowledge::KnowledgeBase FlatSearch() {
@@ -436,27 +465,20 @@ constexpr BoardGame kNinthPage{bench::ChainList, 197, {BoardStep::Forward, Board
 constexpr BoardGame kLastQuestion{bench::ChainList, 200, {BoardStep::Change, BoardStep::Change}};
 constexpr BoardGame kStarterGame{bench::StarterList, 2, {BoardStep::Forward, BoardStep::Change}};
 
-void BoardRows(const char* name, BoardGame game, BoardStep timed) {
-    benchmark::RegisterBenchmark(name, BoardAnswer, game, timed)
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark((std::string(name) + "/baseline").c_str(), BoardAnswerBaseline,
-                                 game, timed)
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
-}
-
 template <typename... Args>
 void Register(const std::string& name, void (*run)(benchmark::State&, Args...), Args... args) {
-    benchmark::RegisterBenchmark(name.c_str(), run, args...)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(name.c_str(), run, args...)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
 }
 
 const bool kRegistered = [] {
-    BoardRows("board: forward answer", kNinthPage, BoardStep::Forward);
-    BoardRows("board: changed answer", kNinthPage, BoardStep::Change);
-    BoardRows("board: changed answer, question 199 of 200", kLastQuestion, BoardStep::Change);
-    BoardRows("board: forward answer, starter list", kStarterGame, BoardStep::Forward);
-    BoardRows("board: changed answer, starter list", kStarterGame, BoardStep::Change);
+    Register("board: forward answer", BoardAnswer, kNinthPage, BoardStep::Forward);
+    Register("board: changed answer", BoardAnswer, kNinthPage, BoardStep::Change);
+    Register("board: changed answer, question 199 of 200", BoardAnswer, kLastQuestion,
+             BoardStep::Change);
+    Register("board: forward answer, starter list", BoardAnswer, kStarterGame, BoardStep::Forward);
+    Register("board: changed answer, starter list", BoardAnswer, kStarterGame, BoardStep::Change);
 
     using List = knowledge::KnowledgeBase (*)();
     const struct {
@@ -466,17 +488,11 @@ const bool kRegistered = [] {
                  {", starter list", bench::StarterList},
                  {", maximal list", bench::MaximalList}};
     for (const auto& l : lists) {
-        Register(std::string("lists: questions, window opened") + l.suffix,
-                 ListsOpen<upkeep::Form1>, l.list);
-        Register(std::string("lists: questions, window opened") + l.suffix + "/baseline",
-                 ListsOpen<bench::PlainLists>, l.list);
+        Register(std::string("lists: questions, window opened") + l.suffix, ListsOpen, l.list);
         Register(std::string("lists: objects, first click") + l.suffix, ListsFirstObjects, l.list);
-        Register(std::string("lists: objects") + l.suffix + "/baseline", ListsClickBaseline, l.list,
-                 true);
     }
     Register("lists: objects, again", ListsAgain, true);
     Register("lists: questions, again", ListsAgain, false);
-    Register("lists: questions/baseline", ListsClickBaseline, List{bench::FlatList}, false);
 
     const struct {
         const char* suffix;
@@ -484,12 +500,9 @@ const bool kRegistered = [] {
     } searches[] = {{"", FlatSearch},
                     {", starter list", bench::StarterList},
                     {", maximal list", MaximalSearch}};
-    for (const auto& l : searches) {
+    for (const auto& l : searches)
         Register(std::string("editor: show") + l.suffix, EditorShowPosition, l.list);
-        Register(std::string("editor: show") + l.suffix + "/baseline", EditorBaseline, l.list);
-    }
     Register("editor: slider", EditorSliderMove, List{FlatSearch});
-    Register("editor: slider/baseline", EditorBaseline, List{FlatSearch});
     benchmark::RegisterBenchmark("START: later press", StartLaterPress)
         ->Unit(benchmark::kMicrosecond);
     return true;

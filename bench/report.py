@@ -3,9 +3,10 @@
 """Prints the benchmarks' JSON as one table: each case beside its baseline.
 
 The rows are listed here, in the order the table shows them, so that it
-reads the same from run to run. A case "X" is set beside "X/baseline"
-unless its row names another; rows that start with "…" set it beside a
-further yardstick and carry no target.
+reads the same from run to run. A case is timed in turn with its baseline
+in the same benchmark, whose counters carry the baseline's figures
+("baseline_us", "baseline_peak_kB", ...); rows that start with "…" set it
+beside a further yardstick, another benchmark, and carry no target.
 """
 import json
 import re
@@ -27,6 +28,19 @@ def show_time(us):
     return f"{us / 1000:.2f} ms" if us >= 1000 else f"{us:.1f} µs"
 
 
+# A row's baseline: the figures its benchmark took of the baseline, in turn
+# with the case.
+PAIRED = "paired"
+
+
+def baseline_of(entry):
+    """The baseline's figures of a paired benchmark, read as an entry."""
+    return {"real_time": entry["baseline_us"], "time_unit": "us",
+            "peak_kB": entry.get("baseline_peak_kB", 0),
+            "own_kB": entry.get("baseline_own_kB", 0),
+            "stopped": entry.get("baseline_stopped", 0)}
+
+
 def time_of(entry):
     us = micros(entry)
     return us, show_time(us)
@@ -46,8 +60,8 @@ def own_of(entry):
 ROWS = []
 
 
-def row(name, target, figure=time_of, base=None, base_figure=None):
-    ROWS.append((name, name, figure, base or name + "/baseline", base_figure or figure, target))
+def row(name, target, figure=time_of):
+    ROWS.append((name, name, figure, PAIRED, figure, target))
 
 
 def yardstick(name, run, base, figure=time_of, base_figure=None):
@@ -70,9 +84,9 @@ for g in ["", ", question 199 of 200", ", starter list"]:
 for g in GROWTH:
     row("lists: questions, window opened" + g, 1.2)
 for g in GROWTH:
-    row("lists: objects, first click" + g, 1.2, base="lists: objects" + g + "/baseline")
-row("lists: objects, again", 1.2, base="lists: objects/baseline")
-row("lists: questions, again", 1.2, base="lists: questions/baseline")
+    row("lists: objects, first click" + g, 1.2)
+row("lists: objects, again", 1.2)
+row("lists: questions, again", 1.2)
 for g in GROWTH:
     row("editor: show" + g, 1.3)
 row("editor: slider", 1.3)
@@ -84,13 +98,14 @@ yardstick("… against the one-label program", "start-up",
           "start-up/reference: the one-label program")
 row("memory", 1.05, peak_of)
 row("memory, maximal list", 1.05, peak_of)
-yardstick("… of it the program's own (anonymous) memory", "memory", "memory/baseline", own_of)
+yardstick("… of it the program's own (anonymous) memory", "memory", PAIRED, own_of)
 yardstick("… against the one-label program", "memory",
           "start-up/reference: the one-label program", peak_of)
 yardstick("… against the start window alone", "memory", "start-up", peak_of)
 for refusal in ["refusal: 4 GB sparse list", "refusal: link to /dev/zero"]:
-    ROWS.append((refusal, refusal, time_of, "START: first press", time_of, 1))
-    ROWS.append((refusal + ", peak", refusal, peak_of, "START: first press", peak_of, 1))
+    # Beside the game's normal first press, timed in turn with it.
+    ROWS.append((refusal, refusal, time_of, PAIRED, time_of, 1))
+    ROWS.append((refusal + ", peak", refusal, peak_of, PAIRED, peak_of, 1))
 
 # Extra targets beside the ratio.
 UNDER_1_MS = {"load"}
@@ -121,11 +136,16 @@ def main(path):
         # where it was stopped, a lower bound.
         if case.get("stopped", 0) > 0:
             mine_text = f"stopped at {mine_text}"
-        base = runs.get(base_run) if base_run else None
+        if base_run == PAIRED:
+            base = baseline_of(case) if "baseline_us" in case else None
+        else:
+            base = runs.get(base_run) if base_run else None
         if base is None:
             ratio, base_text, ratio_text = None, "—", "—"
         else:
             theirs, base_text = base_figure(base)
+            if base.get("stopped", 0) > 0:
+                base_text = f"stopped at {base_text}"
             ratio = mine / theirs
             ratio_text = f"{ratio:.2f}"
         if target is None and row.startswith("…"):
@@ -135,20 +155,23 @@ def main(path):
             print(f"| {row} | {mine_text} | {base_text} | {ratio_text} | — | — |")
             continue
         target_text = f"ratio ≤ {target:g}"
-        met = ratio is not None and ratio <= target and not case.get("stopped", 0)
+        met = (ratio is not None and ratio <= target and not case.get("stopped", 0)
+               and not base.get("stopped", 0))
         if row in UNDER_1_MS:
             target_text += ", < 1 ms"
             met = met and micros(case) < 1000
         print(f"| {row} | {mine_text} | {base_text} | {ratio_text} | {target_text} "
               f"| {'yes' if met else 'no'} |")
         # Yardsticks of this case that the list above does not name (the
-        # other build that PONDERIX_BENCH_OTHER_GAME names, say).
+        # other build that PONDERIX_BENCH_OTHER_GAME names, say), each
+        # timed in turn with a process of this build.
         listed = {r[3] for r in ROWS}
         for other, ref in runs.items():
             if other.startswith(run + "/reference: ") and other not in listed:
-                theirs, ref_text = figure(ref)
-                print(f"| … against {other[len(run) + 12:]} | {mine_text} | {ref_text} "
-                      f"| {mine / theirs:.2f} | | |")
+                ours, ours_text = figure(ref)
+                theirs, ref_text = figure(baseline_of(ref))
+                print(f"| … against {other[len(run) + 12:]} | {ours_text} | {ref_text} "
+                      f"| {ours / theirs:.2f} | | |")
     return 0
 
 
