@@ -12,6 +12,14 @@ namespace app {
 // exists: the program's name, its icon and the menus' font.
 void SetUpProgram();
 
+// What the launcher asks before it starts the game, answered without a
+// display and in the desktop's language: "--language" prints the language
+// the game speaks (its translation's name, or "en"), by which the launcher
+// seeds a new play folder with that language's starter list; "--no-display"
+// tells the error output that the game needs a graphical display, and fails.
+// The exit status, or -1 when the command line asks neither.
+int AnswerLauncher(int argc, char** argv);
+
 // Everything the program does before its event loop: SetUpProgram, and the
 // start window shown.
 play::frmStart* ShowStartWindow(play::Module1& state);

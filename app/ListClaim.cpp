@@ -19,7 +19,9 @@
 #include <cstring>
 #include <system_error>
 
+#include "knowledge/Messages.h"
 #include "toolkit/Boxes.h"
+#include "toolkit/Translation.h"
 #include "toolkit/Window.h"
 
 namespace app {
@@ -384,15 +386,9 @@ bool ListClaim::AskRunningGameToRaise(int timeoutMs) {
 
 bool ListClaim::AskToPlayAnyway(QWidget* parent) {
     const std::filesystem::path lock(lockFile_);
+    // The names are the file system's, in the locale's encoding.
     const QString text =
-        QStringLiteral(
-            "Another Ponderix game seems to hold this list, but it does not answer.\r\n\r\n"
-            "The lock file is %1 in %2.\r\n\r\n"
-            "If another game does play on this list, each may write over what the "
-            "other learns.\r\n\r\n"
-            "Play on this list anyway? No quits and leaves the list as it is.")
-            .arg(QString::fromStdString(lock.filename().string()),
-                 QString::fromStdString(lock.parent_path().string()));
+        toolkit::Tr(knowledge::LockHeldText(lock.filename().string(), lock.parent_path().string()));
     if (toolkit::MsgBox(parent, text, toolkit::Icon::Warning, toolkit::Buttons::YesNoDefaultNo,
                         QString::fromLatin1(toolkit::kProgramTitle)) != toolkit::Answer::Yes)
         return false;

@@ -8,10 +8,15 @@
 #include "app/ListClaim.h"
 #include "knowledge/StaleFiles.h"
 #include "play/Module1.h"
+#include "toolkit/Translation.h"
 #include "toolkit/Window.h"
 
 int main(int argc, char** argv) {
+    if (const int status = app::AnswerLauncher(argc, argv); status >= 0)
+        return status;
     QApplication app(argc, argv);
+    // Every text from here on, the claim's box too, in the desktop's language.
+    toolkit::UseDesktopLanguage();
     // Claimed before any window: a second start on the same list opens none.
     app::ListClaim claim;
     const std::string list = claim.list().string();

@@ -18,6 +18,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "knowledge/Messages.h"
+
 namespace knowledge {
 
 namespace {
@@ -233,20 +235,36 @@ LoadOutcome ScanInPlace(std::string_view bytes, KnowledgeBase& kb) {
     return Decide(scanner, texts, kb);
 }
 
+// What a file that is not a regular one is, and what a link to one is.
+struct Kind {
+    Text plain;
+    Text link;
+};
+
+Kind KindTexts(mode_t mode) {
+    if (S_ISDIR(mode))
+        return {KNOWLEDGE_TEXT("ListFile", "a folder"),
+                KNOWLEDGE_TEXT("ListFile", "a symbolic link to a folder")};
+    if (S_ISFIFO(mode))
+        return {KNOWLEDGE_TEXT("ListFile", "a named pipe (FIFO)"),
+                KNOWLEDGE_TEXT("ListFile", "a symbolic link to a named pipe (FIFO)")};
+    if (S_ISSOCK(mode))
+        return {KNOWLEDGE_TEXT("ListFile", "a socket"),
+                KNOWLEDGE_TEXT("ListFile", "a symbolic link to a socket")};
+    if (S_ISCHR(mode))
+        return {KNOWLEDGE_TEXT("ListFile", "a character device"),
+                KNOWLEDGE_TEXT("ListFile", "a symbolic link to a character device")};
+    if (S_ISBLK(mode))
+        return {KNOWLEDGE_TEXT("ListFile", "a block device"),
+                KNOWLEDGE_TEXT("ListFile", "a symbolic link to a block device")};
+    return {KNOWLEDGE_TEXT("ListFile", "a special file"),
+            KNOWLEDGE_TEXT("ListFile", "a symbolic link to a special file")};
+}
+
 }  // namespace
 
 const char* KindOf(mode_t mode) {
-    if (S_ISDIR(mode))
-        return "a folder";
-    if (S_ISFIFO(mode))
-        return "a named pipe (FIFO)";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    if (S_ISCHR(mode))
-        return "a character device";
-    if (S_ISBLK(mode))
-        return "a block device";
-    return "a special file";
+    return KindTexts(mode).plain.source;
 }
 
 namespace {
@@ -256,13 +274,15 @@ LoadOutcome NotRegular(const std::filesystem::path& file, mode_t mode) {
     out.error = LoadError::NotRegularFile;
     struct stat link {};
     const bool isLink = ::lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
-    out.reason = std::string(isLink ? "a symbolic link to " : "") + KindOf(mode);
+    const Kind kind = KindTexts(mode);
+    out.said.pattern = isLink ? kind.link : kind.plain;
+    out.reason = out.said.English();
     return out;
 }
 
 LoadOutcome CannotOpen(int error) {
     LoadOutcome out;
-    out.error = LoadError::CannotOpen;
+    out.error = error == ENOENT ? LoadError::Missing : LoadError::CannotOpen;
     out.reason = std::strerror(error);
     return out;
 }
@@ -474,10 +494,10 @@ SaveOutcome SaveKnowledgeBase(const KnowledgeBase& kb, const std::filesystem::pa
     for (int p = 1, count = PositionsToWrite(kb); p <= count; ++p) {
         const struct {
             const std::string& text;
-            const char* name;
-        } texts[] = {{kb.Questions[p], "question"},
-                     {kb.YesAnswers[p], "yes answer"},
-                     {kb.NoAnswers[p], "no answer"}};
+            TextField field;
+        } texts[] = {{kb.Questions[p], TextField::Question},
+                     {kb.YesAnswers[p], TextField::YesAnswer},
+                     {kb.NoAnswers[p], TextField::NoAnswer}};
         for (const auto& t : texts) {
             // Two searches for one byte each run far faster than one for
             // either of two.
@@ -487,8 +507,8 @@ SaveOutcome SaveKnowledgeBase(const KnowledgeBase& kb, const std::filesystem::pa
             out.status = SaveStatus::Failed;
             out.refusal = SaveRefusal::LineBreak;
             out.position = p;
-            out.reason = "The " + std::string(t.name) + " of position " + std::to_string(p) +
-                         " holds a line break, which a list cannot hold; nothing was written.";
+            out.said = LineBreakText(t.field, p);
+            out.reason = out.said.English();
             return out;
         }
     }
@@ -499,7 +519,8 @@ SaveOutcome SaveKnowledgeBase(const KnowledgeBase& kb, const std::filesystem::pa
         stillAsSeen = [expected](const std::filesystem::path& target) {
             return StillAsSeen(*expected, target);
         };
-    static_cast<WriteOutcome&>(out) = WriteFileAtomically(file, bytes, "list", stillAsSeen);
+    static_cast<WriteOutcome&>(out) =
+        WriteFileAtomically(file, bytes, KNOWLEDGE_TEXT("ListFile", "list"), stillAsSeen);
     if (out.saved())
         out.written = SeenFile{out.stamp, DigestOf(bytes)};
     return out;

@@ -11,6 +11,7 @@
 
 #include "knowledge/FileStamp.h"
 #include "knowledge/KnowledgeBase.h"
+#include "knowledge/Phrase.h"
 #include "knowledge/SafeFile.h"
 
 namespace knowledge {
@@ -23,7 +24,8 @@ inline constexpr std::int64_t kMaxListBytes = std::int64_t{16} << 20;
 
 enum class LoadError {
     None,
-    CannotOpen,      // missing or unreadable
+    Missing,         // no file of that name (a link to nothing included)
+    CannotOpen,      // there, but it could not be opened or read: reason says why
     NotRegularFile,  // a folder, a device, a pipe or a socket: never read
     TooLarge,        // more than kMaxListBytes: never read
     EmptyFile,       // not one byte
@@ -37,6 +39,7 @@ struct LoadOutcome {
     long line = 0;          // the 1-based line the refusal is about
     std::int64_t size = 0;  // the file's size, for TooLarge
     std::string reason;     // the system's reason it could not be opened, or what it is
+    Phrase said;            // what it is, for NotRegularFile (reason is its English)
     // The file as it was read, when ok(): its stamp taken before its bytes
     // were read (a change while they are read is then taken for one), and
     // their digest.

@@ -14,6 +14,8 @@
 #include <system_error>
 #include <vector>
 
+#include "knowledge/Messages.h"
+
 namespace knowledge {
 
 namespace {
@@ -28,10 +30,11 @@ const FileOps kSystemOps = {
 
 const FileOps* g_ops = &kSystemOps;
 
-std::string Reason(const std::string& what, int error) {
-    return what + ": " + std::strerror(error);
+// The reason a write failed, as the player reads it.
+void Say(WriteOutcome& out, Phrase said) {
+    out.reason = said.English();
+    out.said = std::move(said);
 }
-
 // The file an in-place write would have changed: a symbolic link is followed.
 std::filesystem::path ResolveTarget(const std::filesystem::path& file) {
     std::error_code ec;
@@ -48,7 +51,7 @@ std::filesystem::path ResolveTarget(const std::filesystem::path& file) {
 std::optional<mode_t> NewFileMode() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("Umask:", 0) != 0)
+        if (!line.starts_with("Umask:"))
             continue;
         char* end = nullptr;
         const unsigned long mask = std::strtoul(line.c_str() + 6, &end, 8);
@@ -77,20 +80,19 @@ std::string TemporaryPrefix(const std::filesystem::path& file) {
 }
 
 WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                                 std::string_view what, const MayReplace& mayReplace) {
+                                 Text what, const MayReplace& mayReplace) {
     const FileOps& ops = *g_ops;
     const std::filesystem::path target = ResolveTarget(file);
     std::filesystem::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
 
-    const std::string noun(what);
     WriteOutcome out;
     // The rename would get round the file's own protection, which writing it
     // in place would meet: a file the player may not write is left alone.
     if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT) {
         out.status = SaveStatus::Failed;
-        out.reason = Reason(target.string() + " may not be changed", errno);
+        Say(out, MayNotBeChangedText(target.string(), errno));
         return out;
     }
 
@@ -101,18 +103,17 @@ WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_
     const int fd = ops.mkstemp(name.data());
     if (fd < 0) {
         out.status = SaveStatus::Failed;
-        out.reason =
-            Reason("A new file could not be created in the folder " + folder.string(), errno);
+        Say(out, NoNewFileText(folder.string(), errno));
         return out;
     }
     const std::string temporary(name.data());
 
-    auto fail = [&](const std::string& what, int error, bool open) {
+    auto fail = [&](Phrase reason, bool open) {
         if (open)
             ops.close(fd);
         ::unlink(temporary.c_str());
         out.status = SaveStatus::Failed;
-        out.reason = error ? Reason(what, error) : what;
+        Say(out, std::move(reason));
         return out;
     };
 
@@ -134,29 +135,28 @@ WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
-            return fail("Writing the " + noun + " failed", errno, true);
+            return fail(WriteFailedText(what, errno), true);
         // A write that took nothing would take nothing again: the disk is full.
         if (written == 0)
-            return fail("Writing the " + noun + " was cut short: the disk may be full", 0, true);
+            return fail(WriteCutShortText(what), true);
         data += written;
         left -= static_cast<size_t>(written);
     }
     if (ops.fsync(fd) != 0)
-        return fail("Flushing the " + noun + " to disk failed", errno, true);
+        return fail(FlushFailedText(what, errno), true);
     // Should fstat fail, the stamp says nothing and the next look compares
     // the bytes.
     if (struct stat written{}; ::fstat(fd, &written) == 0)
         out.stamp = StampOf(written);
     if (ops.close(fd) != 0)
-        return fail("Closing the new " + noun + " failed", errno, false);
+        return fail(CloseFailedText(what, errno), false);
     if (mayReplace && !mayReplace(target)) {
-        fail("The " + noun + " " + target.string() + " was changed while the new one was written",
-             0, false);
+        fail(ChangedWhileWrittenText(what, target.string()), false);
         out.status = SaveStatus::ChangedMeanwhile;
         return out;
     }
     if (ops.rename(temporary.c_str(), target.c_str()) != 0)
-        return fail("Replacing " + target.string() + " failed", errno, false);
+        return fail(ReplaceFailedText(target.string(), errno), false);
 
     const int dir = ops.openDirectory(folder.c_str());
     if (dir < 0 || ops.fsync(dir) != 0) {
@@ -164,8 +164,7 @@ WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_
         if (dir >= 0)
             ops.close(dir);
         out.status = SaveStatus::SavedNotDurable;
-        out.reason = Reason(
-            "The " + noun + " was replaced, but its folder could not be flushed to disk", error);
+        Say(out, FolderNotFlushedText(what, error));
         return out;
     }
     ops.close(dir);

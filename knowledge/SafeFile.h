@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "knowledge/FileStamp.h"
+#include "knowledge/Phrase.h"
 
 namespace knowledge {
 
@@ -21,7 +22,8 @@ enum class SaveStatus {
 
 struct WriteOutcome {
     SaveStatus status = SaveStatus::Saved;
-    std::string reason;
+    std::string reason;  // said.English()
+    Phrase said;
     // The new file's, from its descriptor once it was flushed, before the
     // rename: a change made by another program just after it stays seen.
     FileStamp stamp;
@@ -55,7 +57,8 @@ using MayReplace = std::function<bool(const std::filesystem::path& target)>;
 // stays one: the file it points to is replaced. A short write is carried on
 // from where it stopped. The reasons name the file by what, e.g. "list".
 WriteOutcome WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
-                                 std::string_view what = "file", const MayReplace& mayReplace = {});
+                                 Text what = KNOWLEDGE_TEXT("SafeFile", "file"),
+                                 const MayReplace& mayReplace = {});
 
 // The prefix of the temporary files, so that stale ones can be recognised.
 std::string TemporaryPrefix(const std::filesystem::path& file);

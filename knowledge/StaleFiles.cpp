@@ -13,7 +13,7 @@ namespace {
 
 // The prefix, then the six letters and digits that mkstemp puts in place of XXXXXX.
 bool IsTemporaryName(const std::string& name, const std::string& prefix) {
-    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix))
         return false;
     for (size_t i = prefix.size(); i < name.size(); ++i)
         if (!std::isalnum(static_cast<unsigned char>(name[i])))

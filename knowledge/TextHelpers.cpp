@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "knowledge/Language.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -132,22 +134,6 @@ bool CannotStartNumber(std::string_view t) {
     return !IsDigit(c) && c != '+' && c != '-' && c != '.';
 }
 
-double NumberValueOf(std::string_view t) {
-    if (double plain = 0; ReadPlainDigits(t, plain))
-        return plain;
-    if (CannotStartNumber(t))
-        return 0.0;
-    std::string s;
-    s.reserve(t.size());
-    for (char c : t)
-        if (kIgnoredInNumbers.find(c) == std::string_view::npos)
-            s += c;
-    const NumberPrefix n = ScanNumber(s);
-    if (n.text.empty())
-        return 0.0;
-    return ConvertNumber(n);
-}
-
 }  // namespace
 
 char UpperChar(char c) {
@@ -223,15 +209,70 @@ std::string SentenceCase(const std::string& t) {
     return out;
 }
 
+std::string ShownCase(const std::string& t) {
+    if (Rules().foldCase || t.empty())
+        return SentenceCase(t);
+    std::string out = t;
+    out[0] = UpperChar(t[0]);
+    return out;
+}
+
+std::string StoredObjectCase(const std::string& t) {
+    return Rules().foldCase ? LowerCase(t) : t;
+}
+
 std::string QuestionCaption(const std::string& q) {
-    std::string out = SentenceCase(q);
+    std::string out = ShownCase(q);
     if (q.empty() || q.back() != '?')
         out += '?';
     return out;
 }
 
-double NumberValue(const std::string& t) {
-    return NumberValueOf(t);
+namespace {
+
+template <typename Parts>
+std::string FillFrom(std::string_view pattern, const Parts& parts) {
+    std::string out;
+    out.reserve(pattern.size());
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const size_t n = static_cast<size_t>(pattern[i + 1] - '1');
+            if (n < parts.size()) {
+                out += parts.begin()[n];
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> parts) {
+    return FillFrom(pattern, parts);
+}
+
+std::string Fill(std::string_view pattern, const std::vector<std::string>& parts) {
+    return FillFrom(pattern, parts);
+}
+
+double NumberValue(std::string_view t) {
+    if (double plain = 0; ReadPlainDigits(t, plain))
+        return plain;
+    if (CannotStartNumber(t))
+        return 0.0;
+    std::string s;
+    s.reserve(t.size());
+    for (char c : t)
+        if (kIgnoredInNumbers.find(c) == std::string_view::npos)
+            s += c;
+    const NumberPrefix n = ScanNumber(s);
+    if (n.text.empty())
+        return 0.0;
+    return ConvertNumber(n);
 }
 
 bool ParseWholeNumber(const std::string& t, double& value) {
@@ -261,7 +302,7 @@ std::int16_t RoundToInt16(double v) {
 }
 
 double ReferencedNumber(const std::string& answer) {
-    return answer.size() > 1 ? NumberValueOf(std::string_view(answer).substr(1)) : 0.0;
+    return answer.size() > 1 ? NumberValue(std::string_view(answer).substr(1)) : 0.0;
 }
 
 std::int16_t ReferencedPosition(const std::string& answer) {
@@ -295,6 +336,19 @@ std::string PlainNumberText(double v) {
     if (ec != std::errc())
         return "0";
     return std::string(buffer, ptr);
+}
+
+bool IsDeletedExactly(std::string_view text) {
+    return text == kDeletedMarker;
+}
+
+bool IsDeletedInSentenceCase(std::string_view sentenceCased) {
+    static const std::string kShown = SentenceCase(std::string(kDeletedMarker));
+    return sentenceCased == kShown;
+}
+
+bool IsDeletedInAnyCase(std::string_view text) {
+    return UpperCase(std::string(text)) == kDeletedMarker;
 }
 
 }  // namespace knowledge

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "knowledge/KnowledgeBase.h"
 
@@ -18,12 +21,37 @@ std::string LowerCase(const std::string& t);
 // Leading and trailing blanks (the space character) only.
 std::string Trim(const std::string& t);
 
+// The first letter a capital, every other letter small.
 std::string SentenceCase(const std::string& t);
+// A text as a window shows it in the player's language: in sentence case
+// where the language folds case, else as stored but for a capital first
+// letter (see LanguageRules::foldCase).
+std::string ShownCase(const std::string& t);
+// An object as a new list keeps it: in lower case where the language folds
+// case, else as typed.
+std::string StoredObjectCase(const std::string& t);
+// A question as it is shown: in ShownCase, ending in "?".
 std::string QuestionCaption(const std::string& q);
+
+// A retired entry is marked by this text. The windows read the mark by rules
+// of their own, which differ on purpose:
+inline constexpr std::string_view kDeletedMarker = "DELETED";
+// the lists leave out a question stored exactly so;
+bool IsDeletedExactly(std::string_view text);
+// they leave out an object that reads "Deleted" once in sentence case (text
+// is already in sentence case);
+bool IsDeletedInSentenceCase(std::string_view sentenceCased);
+// the editor will not edit a text that is the mark in any mix of case.
+bool IsDeletedInAnyCase(std::string_view text);
+
+// The pattern with each %1 to %9 replaced by that part, in one pass (a part
+// that holds "%2" stays as it is); a number without its part stays too.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> parts);
+std::string Fill(std::string_view pattern, const std::vector<std::string>& parts);
 
 // Lenient reading: blanks, tabs and line feeds are ignored anywhere; reads the
 // longest decimal number at the start, 0 when there is none.
-double NumberValue(const std::string& t);
+double NumberValue(std::string_view t);
 
 // Strict reading for typed numbers: the whole text, blanks around it allowed,
 // must be one decimal number. False when it is not.

@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/BoardLogic.h"
 
-#include "knowledge/Excerpt.h"
+#include "knowledge/Language.h"
 #include "knowledge/TextHelpers.h"
+#include "toolkit/Translation.h"
 
 namespace play {
 
 using knowledge::KnowledgeBase;
 
 bool IsGuessCaption(const std::string& caption) {
-    return caption.size() >= 2 && caption.compare(caption.size() - 2, 2, "? ") == 0;
+    const std::string& after = knowledge::Rules().guessAfter;
+    return caption.ends_with(after);
 }
 
 std::string GuessCaption(const std::string& object) {
-    return "Is it " + object + "? ";
+    const knowledge::LanguageRules& rules = knowledge::Rules();
+    return rules.guessBefore + object + rules.guessAfter;
 }
 
 void ResetBoard(BoardView& view, BoardState& state, const KnowledgeBase& kb) {
@@ -98,19 +101,6 @@ AnswerOutcome AnswerRow(BoardView& view, BoardState& state, const KnowledgeBase&
         ClearBoard(view);
     }
     return ShowNextQuestion(view, state, kb);
-}
-
-std::string TooManyQuestionsText() {
-    return "A game holds at most 200 questions, and this one has reached that limit.\r\n"
-           "A new game starts now.";
-}
-
-std::string BadReferenceText(const std::string& reference) {
-    const std::string number = knowledge::QuotedReferenceNumber(reference);
-    return "The list refers to position " + number +
-           ", which it does not hold (the answer reads \"" + knowledge::Excerpt(reference) +
-           "\").\r\nThe list needs mending in the editor (Menu, Edit the Objects / "
-           "Questions).\r\n\r\nA new game starts now.";
 }
 
 }  // namespace play

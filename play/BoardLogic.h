@@ -48,8 +48,4 @@ AnswerOutcome ShowNextQuestion(BoardView& view, BoardState& state,
 AnswerOutcome AnswerRow(BoardView& view, BoardState& state, const knowledge::KnowledgeBase& kb,
                         int r, bool yes);
 
-// Box texts for the two limits the board reports.
-std::string TooManyQuestionsText();
-std::string BadReferenceText(const std::string& reference);
-
 }  // namespace play

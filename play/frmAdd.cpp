@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "knowledge/ListFile.h"
+#include "knowledge/Messages.h"
 #include "knowledge/TextHelpers.h"
 #include "play/Play.h"
 #include "play/TeachLogic.h"
@@ -16,6 +17,7 @@
 #include "toolkit/Encoding.h"
 #include "toolkit/Modality.h"
 #include "toolkit/SaveReport.h"
+#include "toolkit/Translation.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 
@@ -26,6 +28,7 @@ using toolkit::Buttons;
 using toolkit::FromBytes;
 using toolkit::Icon;
 using toolkit::ToBytes;
+using toolkit::Tr;
 using toolkit::TwipsRect;
 
 void ShowTeaching(Module1& state) {
@@ -35,23 +38,23 @@ void ShowTeaching(Module1& state) {
 frmAdd::frmAdd(Module1& state) : state_(state) {
     setObjectName(QStringLiteral("frmAdd"));
     toolkit::SetupFixedWindow(
-        this, QString::fromLatin1(kTeachCaption), 7050, 3150,
+        this, Tr("frmAdd", kTeachCaption), 7050, 3150,
         {.minimizeButton = true, .placement = toolkit::Placement::SystemDefault, .dialog = true});
     setFont(toolkit::FormFont());
 
-    Label1 = toolkit::MakeLabel(this, "Label1", QString::fromLatin1(kObjectLabel),
+    Label1 = toolkit::MakeLabel(this, "Label1", Tr("frmAdd", kObjectLabel),
                                 TwipsRect(90, 90, 4875, 195));
     Text1 = toolkit::MakeTextBox(this, "Text1", knowledge::kLongestObject,
                                  TwipsRect(90, 360, 6855, 285));
 
-    Label4 = toolkit::MakeLabel(this, "Label4", QString::fromLatin1(kObjectNote),
+    Label4 = toolkit::MakeLabel(this, "Label4", Tr("frmAdd", kObjectNote),
                                 TwipsRect(90, 720, 6675, 465));
     Label4->setFont(toolkit::FormFont(true));
     QPalette red = Label4->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     Label4->setPalette(red);
 
-    Label2 = toolkit::MakeLabel(this, "Label2", QString::fromLatin1(kQuestionPrompt),
+    Label2 = toolkit::MakeLabel(this, "Label2", Tr("frmAdd", kQuestionPrompt),
                                 TwipsRect(90, 1350, 6855, 465));
     Label2->setEnabled(false);
 
@@ -62,11 +65,16 @@ frmAdd::frmAdd(Module1& state) : state_(state) {
     // Each prompt names its box for a screen reader.
     Label1->setBuddy(Text1);
     Label2->setBuddy(Text2);
+    // The note is about the object box: tied to it, it is no loose text of
+    // the dialog, which a screen reader says again each time a box closes,
+    // and it is read with the box as its description.
+    Label4->setBuddy(Text1);
+    Text1->setAccessibleDescription(Label4->text());
 
-    Command1 = toolkit::MakeButton(this, "Command1", QString::fromLatin1(kAddCaption),
+    Command1 = toolkit::MakeButton(this, "Command1", Tr("frmAdd", kAddCaption),
                                    TwipsRect(2250, 2610, 1095, 375));
     Command1->setEnabled(false);
-    Command2 = toolkit::MakeButton(this, "Command2", QString::fromLatin1(kExitCaption),
+    Command2 = toolkit::MakeButton(this, "Command2", Tr("frmAdd", kExitCaption),
                                    TwipsRect(3420, 2610, 1005, 375));
 
     toolkit::SetTabOrder({Text1, Text2, Command1, Command2});
@@ -86,7 +94,6 @@ frmAdd::frmAdd(Module1& state) : state_(state) {
 }
 
 void frmAdd::Text1_Change() {
-    objectJudged_ = false;
     const bool present = !Text1->text().isEmpty();
     Label2->setEnabled(present);
     Label2->setText(FromBytes(QuestionPrompt(ToBytes(Text1->text()), state_.board.CurrentAnswer)));
@@ -110,7 +117,7 @@ bool frmAdd::Tidy(toolkit::TextBox* box) {
 void frmAdd::Text1_LostFocus() {
     if (!Tidy(Text1))
         return;
-    objectJudged_ = true;
+    judgedObject_ = Text1->text();
     const std::string entry = ToBytes(Text1->text());
     if (InAcceptedForm(entry))
         return;
@@ -126,7 +133,7 @@ void frmAdd::Text1_LostFocus() {
 void frmAdd::OfferArticle(const std::string& entry) {
     const std::string recommended = RecommendedText(entry);
     if (toolkit::MsgBox(this, FromBytes(ChangeEntryText(entry, recommended)), Icon::Warning,
-                        Buttons::YesNo, QString::fromLatin1(kChangeEntryTitle)) == Answer::Yes)
+                        Buttons::YesNo, Tr("frmAdd", kChangeEntryTitle)) == Answer::Yes)
         Text1->SetProgramText(FromBytes(recommended));
 }
 
@@ -139,8 +146,8 @@ void frmAdd::Text2_LostFocus() {
 bool frmAdd::Storable(toolkit::TextBox* box) {
     const std::optional<QString> stored = toolkit::StorableText(box->text());
     if (!stored) {
-        toolkit::MsgBox(this, QString::fromLatin1(toolkit::kUnstorableText), Icon::Warning,
-                        Buttons::Ok, QString::fromLatin1(toolkit::kTryAgainTitle));
+        toolkit::MsgBox(this, toolkit::UnstorableText(), Icon::Warning, Buttons::Ok,
+                        toolkit::TryAgainTitle());
         box->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -155,15 +162,15 @@ void frmAdd::Command1_Click() {
     // A press that never moved the focus (an accessibility action) finds the
     // boxes as they were typed: they are tidied, and the object judged, here.
     Tidy(Text2);
-    if (!objectJudged_ && Tidy(Text1)) {
-        objectJudged_ = true;
+    if (Text1->text() != judgedObject_ && Tidy(Text1)) {
+        judgedObject_ = Text1->text();
         const std::string entry = ToBytes(Text1->text());
         if (!InAcceptedForm(entry))
             OfferArticle(entry);
     }
     auto refuseFull = [this] {
-        toolkit::MsgBox(this, FromBytes(TablesFullText()), Icon::Information, Buttons::Ok,
-                        QString::fromLatin1(toolkit::kProgramTitle));
+        toolkit::MsgBox(this, toolkit::Tr(knowledge::TablesFullText()), Icon::Information,
+                        Buttons::Ok, QString::fromLatin1(toolkit::kProgramTitle));
     };
     // Asked first, so that a full list is told before any question.
     if (TablesFull(state_.kb)) {
@@ -171,8 +178,11 @@ void frmAdd::Command1_Click() {
         return;
     }
     if (ObjectRefused(ToBytes(Text1->text()))) {
-        toolkit::MsgBox(this, FromBytes(ObjectRefusedText()), Icon::Warning, Buttons::Ok,
-                        QString::fromLatin1(toolkit::kTryAgainTitle));
+        toolkit::MsgBox(this, toolkit::Tr(knowledge::ObjectRefusedText()), Icon::Warning,
+                        Buttons::Ok, toolkit::TryAgainTitle());
+        // Back to the object, ready to be typed over.
+        Text1->setFocus(Qt::OtherFocusReason);
+        Text1->selectAll();
         return;
     }
 
@@ -185,7 +195,7 @@ void frmAdd::Command1_Click() {
     const std::string object = ToBytes(Text1->text());
     const Answer answer =
         toolkit::MsgBox(this, FromBytes(Step2Text(question, object)), Icon::Question,
-                        Buttons::YesNoCancel, QString::fromLatin1(kStep2Title));
+                        Buttons::YesNoCancel, Tr("frmAdd", kStep2Title));
     if (answer == Answer::Cancel)
         return;
 
@@ -198,8 +208,9 @@ void frmAdd::Command1_Click() {
 
     // A list that cannot be saved still holds what was taught: the game goes on.
     // Kept: the player chose to leave a file another program changed as it is.
-    toolkit::SaveList(this, state_.kb, &state_.listSeen, toolkit::NotSavedLead(),
-                      kTeachNotSavedConsequence);
+    toolkit::SaveList(this, state_.kb, &state_.listSeen,
+                      toolkit::TrBytes(knowledge::NotSavedLead()),
+                      toolkit::TrBytes(knowledge::kTeachNotSavedConsequence));
 
     ShowBoard(state_);
     close();

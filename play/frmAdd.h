@@ -46,8 +46,10 @@ class frmAdd : public QDialog {
     bool Tidy(toolkit::TextBox* box);
 
     Module1& state_;
-    // Whether the object as it stands has had its form test.
-    bool objectJudged_ = false;
+    // The object box's text when it last had its form test: any other text
+    // has still to have it. (A text, not a flag, since the box may raise its
+    // Change with the same text, as when it refuses a character.)
+    QString judgedObject_;
 };
 
 }  // namespace play

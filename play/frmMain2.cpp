@@ -12,12 +12,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "knowledge/Language.h"
+#include "knowledge/Messages.h"
 #include "play/Play.h"
 #include "play/TeachLogic.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/Modality.h"
+#include "toolkit/Translation.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 #include "upkeep/Upkeep.h"
@@ -26,6 +29,7 @@ namespace play {
 
 using toolkit::Buttons;
 using toolkit::Icon;
+using toolkit::Tr;
 using toolkit::TwipsRect;
 
 QWidget* ShowBoard(Module1& state) {
@@ -34,7 +38,8 @@ QWidget* ShowBoard(Module1& state) {
     return board;
 }
 
-frmMain2::frmMain2(Module1& state) : state_(state) {
+frmMain2::frmMain2(Module1& state)
+    : state_(state), yesName_(Tr("frmMain2", "Yes: %1")), noName_(Tr("frmMain2", "No: %1")) {
     setObjectName(QStringLiteral("frmMain2"));
     toolkit::SetupWindow(this, QString::fromLatin1(toolkit::kProgramTitle),
                          {.minimizeButton = true, .placement = toolkit::Placement::Centred});
@@ -51,15 +56,15 @@ frmMain2::frmMain2(Module1& state) : state_(state) {
     client->setFixedSize(toolkit::TwipsSize(7800, 6135));
     layout->addWidget(client);
 
-    mnuNarf = menuBar->addMenu(QStringLiteral("&Menu"));
-    mnuEdit = mnuNarf->addAction(QStringLiteral("&Edit the Objects / Questions"));
+    mnuNarf = menuBar->addMenu(Tr("frmMain2", "&Menu"));
+    mnuEdit = mnuNarf->addAction(Tr("frmMain2", "&Edit the Objects / Questions"));
     mnuEdit->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuShow = mnuNarf->addAction(QStringLiteral("&Show all Objects / Questions"));
+    mnuShow = mnuNarf->addAction(Tr("frmMain2", "&Show all Objects / Questions"));
     mnuShow->setShortcut(QKeySequence(Qt::Key_F2));
     mnuNarf->addSeparator();
-    mnuDel = mnuNarf->addAction(QStringLiteral("&Delete all Objects"));
+    mnuDel = mnuNarf->addAction(Tr("frmMain2", "&Delete all Objects"));
     mnuNarf->addSeparator();
-    mnuExit = mnuNarf->addAction(QStringLiteral("E&xit"));
+    mnuExit = mnuNarf->addAction(Tr("frmMain2", "E&xit"));
     for (QAction* action : {mnuEdit, mnuShow, mnuDel, mnuExit})
         action->setShortcutContext(Qt::WindowShortcut);
     toolkit::OnTriggered(mnuEdit, this, [this] { mnuEdit_Click(); });
@@ -69,19 +74,22 @@ frmMain2::frmMain2(Module1& state) : state_(state) {
 
     // The rows take the font from the client area, which sets it once.
     client->setFont(toolkit::FormFont());
+    const QString yes = Tr("frmMain2", "Yes");
+    const QString no = Tr("frmMain2", "No");
     for (int r = 1; r <= kRows; ++r) {
         const QString index = QString::number(r);
         QFrame* frame = toolkit::MakeContainer(client, QStringLiteral("Frame1_") + index,
                                                TwipsRect(90, 180 + 270 * (r - 1), 7485, 195));
         Frame1[r] = frame;
-        Yes[r] = toolkit::MakeOptionButton(frame, QStringLiteral("Yes_") + index,
-                                           QStringLiteral("Yes"), TwipsRect(0, 0, 645, 195));
-        No[r] = toolkit::MakeOptionButton(frame, QStringLiteral("No_") + index,
-                                          QStringLiteral("No"), TwipsRect(630, 0, 735, 195));
-        Label1[r] = toolkit::MakeLabel(frame, QStringLiteral("Label1_") + index, QString(),
-                                       TwipsRect(1350, 0, 6295, 195));
-        // Level with the answers' captions, which the buttons centre in the row.
-        Label1[r]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        Yes[r] = toolkit::MakeOptionButton(frame, QStringLiteral("Yes_") + index, yes,
+                                           TwipsRect(0, 0, 645, 195));
+        No[r] = toolkit::MakeOptionButton(frame, QStringLiteral("No_") + index, no,
+                                          TwipsRect(630, 0, 735, 195));
+        // A question or guess of any length shows whole, bold or not; the
+        // caption is level with the answers', which the buttons centre in
+        // the row.
+        Label1[r] = toolkit::MakeFittingLabel(frame, QStringLiteral("Label1_") + index,
+                                              TwipsRect(1350, 0, 6295, 195));
         // A control that fills its own background is redrawn alone when it
         // changes; otherwise the row behind it, and its neighbours, are too.
         for (QWidget* w : std::initializer_list<QWidget*>{Yes[r], No[r], Label1[r]})
@@ -120,8 +128,8 @@ void frmMain2::Render() {
         if (Label1[r]->text() != caption) {
             Label1[r]->setText(caption);
             // A screen reader names each answer by the question it answers.
-            Yes[r]->setAccessibleName(QStringLiteral("Yes: ") + caption);
-            No[r]->setAccessibleName(QStringLiteral("No: ") + caption);
+            Yes[r]->setAccessibleName(yesName_.arg(caption));
+            No[r]->setAccessibleName(noName_.arg(caption));
         }
         if (Label1[r]->font().bold() != row.bold) {
             QFont font = Label1[r]->font();
@@ -162,16 +170,17 @@ void frmMain2::Answer(int r, bool yes) {
         case Outcome::RightGuess:
             toolkit::Later(this, [this] {
                 toolkit::MsgBox(
-                    this, QStringLiteral("I already know that object.\r\nWhy not try another one."),
-                    Icon::Warning, Buttons::Ok, QStringLiteral("Narf"));
+                    this, Tr("frmMain2", "I already know that object.\r\nWhy not try another one."),
+                    Icon::Warning, Buttons::Ok, Tr("frmMain2", "Narf"));
                 ResetBoard();
             });
             return;
         case Outcome::WrongGuess:
             if (TablesFull(state_.kb)) {
                 toolkit::Later(this, [this] {
-                    toolkit::MsgBox(this, toolkit::FromBytes(FullAtGuessText()), Icon::Information,
-                                    Buttons::Ok, QString::fromLatin1(toolkit::kProgramTitle));
+                    toolkit::MsgBox(this, toolkit::Tr(knowledge::FullAtGuessText()),
+                                    Icon::Information, Buttons::Ok,
+                                    QString::fromLatin1(toolkit::kProgramTitle));
                     ResetBoard();
                 });
                 return;
@@ -181,32 +190,36 @@ void frmMain2::Answer(int r, bool yes) {
             return;
         case Outcome::TooManyQuestions:
             toolkit::Later(this, [this] {
-                toolkit::MsgBox(this, toolkit::FromBytes(TooManyQuestionsText()), Icon::Information,
-                                Buttons::Ok, QString::fromLatin1(toolkit::kProgramTitle));
+                toolkit::MsgBox(this, toolkit::Tr(knowledge::TooManyQuestionsText()),
+                                Icon::Information, Buttons::Ok,
+                                QString::fromLatin1(toolkit::kProgramTitle));
                 ResetBoard();
             });
             return;
         case Outcome::BadReference:
             toolkit::Later(this, [this, reference = out.reference] {
-                toolkit::MsgBox(this, toolkit::FromBytes(BadReferenceText(reference)),
-                                Icon::Warning, Buttons::Ok,
-                                QString::fromLatin1(toolkit::kProgramTitle));
+                toolkit::MsgBox(
+                    this,
+                    toolkit::FromBytes(toolkit::TrBytes(knowledge::BadReferenceText(reference))),
+                    Icon::Warning, Buttons::Ok, QString::fromLatin1(toolkit::kProgramTitle));
                 ResetBoard();
             });
             return;
     }
 }
 
+// The language's letters for Yes and No (Y and N, J and N).
 bool frmMain2::KeyPress(QChar c) {
     const QChar upper = c.toUpper();
     const int row = state_.board.CurrentRow;
     if (row < 1 || row > kRows)
         return false;
-    if (upper == QLatin1Char('Y')) {
+    const knowledge::LanguageRules& rules = knowledge::Rules();
+    if (upper == toolkit::FromBytes(std::string(1, rules.yesKey)).front()) {
         toolkit::SetOptionValue(Yes[row], true);
         return true;
     }
-    if (upper == QLatin1Char('N')) {
+    if (upper == toolkit::FromBytes(std::string(1, rules.noKey)).front()) {
         toolkit::SetOptionValue(No[row], true);
         return true;
     }
@@ -220,8 +233,8 @@ void frmMain2::mnuEdit_Click() {
         return;
     }
     toolkit::MsgBox(
-        this, QStringLiteral("You may only do this option once you have more than one question."),
-        Icon::Error, Buttons::Ok, QStringLiteral("Stop"));
+        this, Tr("frmMain2", "You may only do this option once you have more than one question."),
+        Icon::Error, Buttons::Ok, Tr("frmMain2", "Stop"));
 }
 
 void frmMain2::mnuShow_Click() {

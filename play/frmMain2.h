@@ -54,6 +54,9 @@ class frmMain2 : public QWidget {
     Module1& state_;
     BoardView view_;
     bool rendering_ = false;
+    // What a screen reader calls each answer, %1 the question it answers.
+    const QString yesName_;
+    const QString noName_;
 };
 
 }  // namespace play

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "knowledge/ListFile.h"
+#include "knowledge/Messages.h"
 #include "knowledge/TextHelpers.h"
 #include "play/Play.h"
 #include "play/StartLogic.h"
@@ -13,6 +14,7 @@
 #include "toolkit/Encoding.h"
 #include "toolkit/Modality.h"
 #include "toolkit/Settings.h"
+#include "toolkit/Translation.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 
@@ -20,10 +22,11 @@ namespace play {
 
 using toolkit::Buttons;
 using toolkit::Icon;
+using toolkit::Tr;
 
 frmStart::frmStart(Module1& state) : state_(state) {
     setObjectName(QStringLiteral("frmStart"));
-    toolkit::SetupFixedWindow(this, QString::fromLatin1(kStartCaption), 5220, 3195,
+    toolkit::SetupFixedWindow(this, Tr("frmStart", kStartCaption), 5220, 3195,
                               {.minimizeButton = true, .placement = toolkit::Placement::Centred});
 
     const QRect box = toolkit::TwipsRect(0, 0, 5175, 2250);
@@ -34,7 +37,7 @@ frmStart::frmStart(Module1& state) : state_(state) {
     Label1->setGeometry(box.x(), box.y(), box.width(), Label1->heightForWidth(box.width()));
 
     // The window's only control: Enter presses it.
-    Command1 = toolkit::MakeButton(this, "Command1", QStringLiteral("START"),
+    Command1 = toolkit::MakeButton(this, "Command1", Tr("frmStart", "START"),
                                    toolkit::TwipsRect(1440, 2340, 2265, 735),
                                    toolkit::ButtonRole::Default);
     Command1->setFont(toolkit::Font(QStringLiteral("MS Sans Serif"), 13.5, true));
@@ -52,8 +55,8 @@ void frmStart::Command1_Click() {
     const RunCount count =
         NextRunCount(toolkit::ToBytes(toolkit::GetSetting(app, section, key, QStringLiteral("0"))));
     if (count.welcome)
-        toolkit::MsgBox(this, QString::fromLatin1(kWelcomeText), Icon::Warning, Buttons::Ok,
-                        QStringLiteral("Welcome"));
+        toolkit::MsgBox(this, Tr("frmStart", kWelcomeText), Icon::Warning, Buttons::Ok,
+                        Tr("frmStart", "Welcome"));
     // Stored once the board is drawn, or as this run ends before: the store's
     // writes and flushes need not keep the player from the board. A store
     // that cannot be written does not stop the game.
@@ -62,10 +65,12 @@ void frmStart::Command1_Click() {
 
     const knowledge::LoadOutcome loaded = knowledge::LoadKnowledgeBase(state_.kb);
     if (!loaded.ok()) {
-        const QString text = loaded.error == knowledge::LoadError::CannotOpen
-                                 ? QString::fromLatin1(kNotFoundText)
-                                 : toolkit::FromBytes(RefusalText(loaded));
-        toolkit::MsgBox(this, text, Icon::Error, Buttons::Ok, QStringLiteral("Critical stop"));
+        // Only a list that is not there is "not found"; any other failure
+        // says what the system said, in its own encoding.
+        const QString text = loaded.error == knowledge::LoadError::Missing
+                                 ? Tr("frmStart", kNotFoundText)
+                                 : Tr(knowledge::RefusalText(loaded));
+        toolkit::MsgBox(this, text, Icon::Error, Buttons::Ok, Tr("frmStart", "Critical stop"));
         toolkit::StorePendingSettings();
         close();
         return;
@@ -73,7 +78,7 @@ void frmStart::Command1_Click() {
 
     state_.listSeen = loaded.seen;
 
-    toolkit::MsgBox(this, QString::fromLatin1(kThinkText), Icon::Information, Buttons::Ok,
+    toolkit::MsgBox(this, Tr("frmStart", kThinkText), Icon::Information, Buttons::Ok,
                     QString::fromLatin1(toolkit::kProgramTitle));
     toolkit::OnceDrawn(ShowBoard(state_), [] { toolkit::StorePendingSettings(); });
     close();

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include "toolkit/Modality.h"
 
+class QLabel;
 class QWidget;
 
 namespace toolkit {
@@ -15,7 +17,9 @@ enum class Buttons { Ok, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class Answer { Ok, Yes, No, Cancel };
 
 // The title of every box that answers a bad entry.
-inline constexpr const char* kTryAgainTitle = "Try again";
+inline constexpr const char* kTryAgainTitle = QT_TRANSLATE_NOOP("toolkit", "Try again");
+// kTryAgainTitle in the player's language.
+QString TryAgainTitle();
 
 // Every message box and input box of the program goes through one service,
 // so that tests can answer them from a script and check what was shown.
@@ -39,6 +43,11 @@ class QtBoxService : public BoxService {
     QString Input(QWidget* parent, const QString& prompt, const QString& title,
                   const QString& defaultText) override;
 };
+
+// Whether some paragraph of a word-wrapping label's text, wrapped as the
+// label wraps it, leaves its last word alone on its last line. The message
+// boxes are sized so that none does.
+bool LeavesALoneWord(const QLabel& label);
 
 BoxService& Boxes();
 // nullptr restores the Qt dialogs.

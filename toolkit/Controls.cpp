@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -22,11 +24,15 @@
 #include <QStringListModel>
 #include <QStyleOption>
 #include <QTimer>
+#include <QToolTip>
 #include <QValidator>
 #include <QVariant>
+#include <algorithm>
 
+#include "knowledge/Messages.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/Modality.h"
+#include "toolkit/Translation.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 
@@ -84,6 +90,53 @@ QLabel* MakeLabel(QWidget* parent, QAnyStringView name, const QString& caption, 
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(box.height() > Px(kLineTwips));
+    return label;
+}
+
+FittingLabel::Fit FittingLabel::CurrentFit() const {
+    const int room = contentsRect().width();
+    Fit fit{font(), text()};
+    for (; fit.font.pointSizeF() > kSmallestPoints;
+         fit.font.setPointSizeF(std::max(kSmallestPoints, fit.font.pointSizeF() - 0.25))) {
+        if (QFontMetrics(fit.font).horizontalAdvance(fit.shown) <= room)
+            return fit;
+    }
+    const QFontMetrics metrics(fit.font);
+    if (metrics.horizontalAdvance(fit.shown) > room) {
+        fit.shown = metrics.elidedText(fit.shown, Qt::ElideMiddle, room);
+        fit.elided = true;
+    }
+    return fit;
+}
+
+void FittingLabel::paintEvent(QPaintEvent* event) {
+    const Fit fit = CurrentFit();
+    if (fit.font == font()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(fit.font);
+    style()->drawItemText(&painter, contentsRect(), alignment(), palette(), isEnabled(), fit.shown,
+                          foregroundRole());
+}
+
+bool FittingLabel::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        // Only a caption that does not show whole has a tooltip: itself.
+        if (CurrentFit().elided)
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QLabel::event(event);
+}
+
+FittingLabel* MakeFittingLabel(QWidget* parent, QAnyStringView name, const QRect& box) {
+    auto* label = Placed(new FittingLabel(parent), name, box);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
 }
 
@@ -235,18 +288,33 @@ void UseDialogKeys(QDialog* dialog, std::function<void()> escape) {
 
 namespace {
 
+// The box refuses it, and the player is told once, without a box: at the
+// box, for the eye, and as a notification, for a screen reader.
+void TellRefused(QLineEdit* edit) {
+    const QString text = Tr(knowledge::kRefusedCharacterText);
+    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), text, edit);
+    QWidget* window = edit->window();
+    auto* announcer = window->findChild<Announcer*>(QStringLiteral("refusalAnnouncer"));
+    if (!announcer) {
+        announcer = new Announcer(window);
+        announcer->setObjectName(QStringLiteral("refusalAnnouncer"));
+    }
+    announcer->Say(text);
+}
+
 class TypingValidator : public QValidator {
   public:
     TypingValidator(QLineEdit* edit, int limit, const bool* programSetting)
         : QValidator(edit),
-          accepted_(edit->text().size()),
+          edit_(edit),
+          accepted_(edit->text()),
           acceptedControls_(ControlCount(edit->text())),
           limit_(limit),
           programSetting_(programSetting) {
         // The line edit already holds the new text while it is validated, so
         // what it held before the change is kept here.
         connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
-            accepted_ = text.size();
+            accepted_ = text;
             acceptedControls_ = ControlCount(text);
         });
     }
@@ -254,32 +322,50 @@ class TypingValidator : public QValidator {
     State validate(QString& input, int& position) const override {
         // Qt puts the text as changed here back into the box.
         FoldLineBreaks(input, position);
-        if (!Representable(input))
-            return Invalid;
         const bool program = programSetting_ && *programSetting_;
         // A control character is refused as it comes in; one that a stored
         // text already holds may stay, or no edit of that text could be made.
-        if (!program && ControlCount(input) > acceptedControls_)
-            return Invalid;
+        if (!Representable(input) || (!program && ControlCount(input) > acceptedControls_)) {
+            // Refused as Invalid, a text set from outside (by the accessibility
+            // tree) would stay in the box all the same: the box is given back
+            // what it held, however the character came.
+            const qsizetype grown = input.size() - accepted_.size();
+            input = accepted_;
+            position = static_cast<int>(
+                std::clamp<qsizetype>(position - std::max<qsizetype>(grown, 0), 0, input.size()));
+            Refused();
+            return Acceptable;
+        }
         // Qt validates the program's own setText too; the limit is not for it.
         if (program)
             return Acceptable;
         // Growing past the limit is refused; shrinking a longer text is not.
-        if (limit_ > 0 && input.size() > limit_ && input.size() > accepted_)
+        if (limit_ > 0 && input.size() > limit_ && input.size() > accepted_.size())
             return Invalid;
         return Acceptable;
     }
 
   private:
-    qsizetype accepted_;
+    // Told once the change is over: one paste or one text set, however often
+    // Qt validates it, is one refusal.
+    void Refused() const {
+        if (tellPending_)
+            return;
+        tellPending_ = true;
+        auto* self = const_cast<TypingValidator*>(this);
+        QTimer::singleShot(0, self, [self] {
+            self->tellPending_ = false;
+            TellRefused(self->edit_);
+        });
+    }
+
+    QLineEdit* edit_;
+    QString accepted_;
     qsizetype acceptedControls_;
     int limit_;
     const bool* programSetting_;
+    mutable bool tellPending_ = false;
 };
-
-}  // namespace
-
-namespace {
 
 void InstallValidator(QLineEdit* edit, int typingLimit, const bool* programSetting) {
     delete const_cast<QValidator*>(edit->validator());

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAnyStringView>
 #include <QFont>
+#include <QLabel>
 #include <QLineEdit>
 #include <QObject>
 #include <QRadioButton>
@@ -15,7 +16,6 @@
 class QDialog;
 class QFrame;
 class QGroupBox;
-class QLabel;
 class QListView;
 class QPushButton;
 class QStringListModel;
@@ -69,6 +69,30 @@ class TextBox : public QLineEdit {
 // label taller than one line (195 twips) wraps its caption at word ends.
 QLabel* MakeLabel(QWidget* parent, QAnyStringView name, const QString& caption, const QRect& box);
 TextBox* MakeTextBox(QWidget* parent, QAnyStringView name, int typingLimit, const QRect& box);
+
+// A one-line label that shows its caption whole in the room it has: in its
+// own font where it fits, in a smaller one where it does not (down to
+// kSmallestPoints), and past that elided in the middle, keeping its end,
+// with the whole caption in its tooltip. Its text, and so what a screen
+// reader reads, is always the whole caption.
+class FittingLabel : public QLabel {
+  public:
+    static constexpr double kSmallestPoints = 7;
+    using QLabel::QLabel;
+
+    // How the caption is drawn now.
+    struct Fit {
+        QFont font;
+        QString shown;
+        bool elided = false;
+    };
+    Fit CurrentFit() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+};
+FittingLabel* MakeFittingLabel(QWidget* parent, QAnyStringView name, const QRect& box);
 
 enum class ButtonRole {
     // Never the default: Enter presses it only while it has the focus (a

@@ -3,6 +3,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 #include <string>
 
@@ -32,9 +33,9 @@ qsizetype ControlCount(const QString& text);
 // breaks folded. nullopt when it still holds a character that the list
 // cannot hold, or more control characters than allowedControls.
 std::optional<QString> StorableText(const QString& text, qsizetype allowedControls = 0);
-// The one refusal of such a text, in every box that takes one.
-inline constexpr const char* kUnstorableText =
-    "This text holds a character that the list cannot keep.\r\nPlease change it.";
+// knowledge::kUnstorableText, the one refusal of such a text in every box
+// that takes one, in the player's language.
+QString UnstorableText();
 
 // Message texts use CR LF between lines; Qt's labels want LF alone.
 QString ForDisplay(const QString& text);

@@ -3,39 +3,26 @@
 
 #include <QString>
 
+#include "knowledge/Messages.h"
+#include "knowledge/TextHelpers.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Encoding.h"
+#include "toolkit/Translation.h"
 #include "toolkit/Window.h"
 
 namespace toolkit {
 
-std::string NotSavedLead() {
-    return std::string("The list could not be saved to ") + knowledge::kListFileName + ".";
-}
-
-std::string ChangedOnDiskText() {
-    const std::string file = knowledge::kListFileName;
-    return file +
-           " was changed by another program since this game read or last saved it.\r\n"
-           "\r\nReplace it with this game's list? What the other program changed would be "
-           "lost.\r\n\r\nNo keeps " +
-           file + " as it is, and this game goes on with its own list in memory.";
-}
-
 bool ReportSave(QWidget* parent, const knowledge::SaveOutcome& outcome, const std::string& lead,
                 const std::string& consequence) {
     const QString title = QString::fromLatin1(kProgramTitle);
-    // The reason is the system's text (a path, an error message), in the
-    // locale's encoding; the rest is the program's own.
-    const QString reason = QString::fromLocal8Bit(outcome.reason);
+    // The reason is the program's own, with the system's text in it (a path,
+    // an error message) in the locale's encoding.
+    const QString reason = Tr(outcome.said);
     switch (outcome.status) {
         case knowledge::SaveStatus::Saved:
             return true;
         case knowledge::SaveStatus::SavedNotDurable:
-            MsgBox(parent,
-                   QStringLiteral("The list was saved, but it may not have reached the "
-                                  "disk.\r\n") +
-                       reason,
+            MsgBox(parent, Tr(knowledge::kNotDurableLead) + QStringLiteral("\r\n") + reason,
                    Icon::Warning, Buttons::Ok, title);
             return true;
         case knowledge::SaveStatus::ChangedMeanwhile:  // SaveList asks about it instead
@@ -59,8 +46,8 @@ SaveResult SaveList(QWidget* parent, const knowledge::KnowledgeBase& kb, knowled
     knowledge::ListSeen expected = seen ? *seen : knowledge::ListSeen{};
     for (bool changed = !knowledge::StillAsSeen(expected, file);;) {
         if (changed &&
-            MsgBox(parent, FromBytes(ChangedOnDiskText()), Icon::Warning, Buttons::YesNoDefaultNo,
-                   QString::fromLatin1(kProgramTitle)) != Answer::Yes)
+            MsgBox(parent, Tr(knowledge::ChangedOnDiskText()), Icon::Warning,
+                   Buttons::YesNoDefaultNo, QString::fromLatin1(kProgramTitle)) != Answer::Yes)
             return SaveResult::Kept;
         const knowledge::SaveOutcome out = knowledge::SaveKnowledgeBase(kb, file, &expected);
         // Changed again while the new list was written: asked as before,
@@ -77,7 +64,7 @@ SaveResult SaveList(QWidget* parent, const knowledge::KnowledgeBase& kb, knowled
 }
 
 void ShowRestartAdvice(QWidget* parent) {
-    MsgBox(parent, QString::fromLatin1(kRestartText), Icon::Information, Buttons::Ok,
+    MsgBox(parent, Tr("SaveReport", kRestartText), Icon::Information, Buttons::Ok,
            QString::fromLatin1(kProgramTitle));
 }
 

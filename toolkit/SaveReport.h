@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
 #include <string>
 
 #include "knowledge/FileStamp.h"
@@ -13,24 +14,19 @@ class QWidget;
 // the same safe save and report it alike.
 namespace toolkit {
 
-inline constexpr const char* kRestartText =
+inline constexpr const char* kRestartText = QT_TRANSLATE_NOOP(
+    "SaveReport",
     "These changes will only take effect once you restart the program.  If you add another "
     "object before restarting the program, the original object list will stay in use.  Close "
-    "the program now and restart it.";
-
-// The lead of the error box when a save of the list in use fails.
-std::string NotSavedLead();
+    "the program now and restart it.");
 
 // For a failed save, an error box: the lead, the system's reason, then what
-// that means for the user. For a save that may not have reached the disk, a
+// that means for the user (lead and consequence already in the player's
+// language, as Windows-1252 bytes). For a save that may not have reached the disk, a
 // warning box with the reason. Nothing when it saved. True when the file was
 // replaced.
 bool ReportSave(QWidget* parent, const knowledge::SaveOutcome& outcome, const std::string& lead,
                 const std::string& consequence);
-
-// Asked before a save would replace a list that another program changed
-// since this game read or last saved it. Enter answers No.
-std::string ChangedOnDiskText();
 
 enum class SaveResult {
     Saved,   // the file holds the list now

@@ -4,21 +4,24 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "toolkit/Controls.h"
 #include "toolkit/Modality.h"
@@ -76,7 +79,114 @@ class FirstPaint : public QObject {
     std::function<void()> action_;
 };
 
+// Undoes a minimise of its window: see RefuseMinimise.
+class MinimiseRefusal : public QObject {
+  public:
+    static constexpr const char* kName = "ponderixMinimiseRefusal";
+    explicit MinimiseRefusal(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(QLatin1String(kName));
+        window->installEventFilter(this);
+    }
+
+  protected:
+    // The window's handle exists once it is shown; a new one each time.
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show && window_->windowHandle() &&
+            window_->windowHandle() != watched_) {
+            watched_ = window_->windowHandle();
+            connect(watched_, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+                if (state == Qt::WindowMinimized && !pending_) {
+                    pending_ = true;
+                    QTimer::singleShot(0, this, [this] { Restore(); });
+                }
+            });
+        }
+        return false;
+    }
+
+  private:
+    void Restore() {
+        pending_ = false;
+        QWindow* handle = window_->windowHandle();
+        if (!handle || !window_->isVisible())
+            return;
+        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+        // A Wayland compositor keeps a minimised surface hidden until it
+        // chooses to show it, and no request brings it back: the window gets
+        // a new one, which it maps at once. An X window manager maps it again.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            handle->destroy();
+            handle->create();
+            handle->setVisible(true);
+        }
+        window_->raise();
+        window_->activateWindow();
+    }
+
+    QWidget* window_;
+    QPointer<QWindow> watched_;
+    bool pending_ = false;
+};
+
 }  // namespace
+
+void RefuseMinimise(QWidget* window) {
+    if (!window->findChild<QObject*>(QLatin1String(MinimiseRefusal::kName),
+                                     Qt::FindDirectChildrenOnly))
+        new MinimiseRefusal(window);
+}
+
+namespace {
+
+struct MutedControl {
+    QPointer<QObject> control;
+    Muted kind;
+};
+
+std::vector<MutedControl>& MutedControls() {
+    static std::vector<MutedControl> muted;
+    return muted;
+}
+
+QAccessible::UpdateHandler g_passOn = nullptr;
+
+bool IsMuted(const QAccessibleEvent* event) {
+    const QAccessible::Event type = event->type();
+    for (const MutedControl& m : MutedControls()) {
+        if (!m.control || m.control != event->object())
+            continue;
+        if (m.kind == Muted::Value && type == QAccessible::ValueChanged)
+            return true;
+        if (m.kind == Muted::Name &&
+            (type == QAccessible::NameChanged || type == QAccessible::TextUpdated ||
+             type == QAccessible::TextInserted || type == QAccessible::TextRemoved))
+            return true;
+    }
+    return false;
+}
+
+// Qt passes every change through one handler; Qt's own sends it on to the
+// platform when no handler is installed, so ours steps aside to pass one on.
+void FilterUpdate(QAccessibleEvent* event) {
+    if (IsMuted(event))
+        return;
+    QAccessible::installUpdateHandler(g_passOn);
+    QAccessible::updateAccessibility(event);
+    g_passOn = QAccessible::installUpdateHandler(FilterUpdate);
+}
+
+}  // namespace
+
+void MuteAccessibleChanges(QObject* control, Muted kind) {
+    auto& muted = MutedControls();
+    std::erase_if(muted, [](const MutedControl& m) { return !m.control; });
+    muted.push_back({control, kind});
+    static const bool installed = [] {
+        g_passOn = QAccessible::installUpdateHandler(FilterUpdate);
+        return true;
+    }();
+    (void)installed;
+}
 
 void InstallAccessibleRoles() {
     static const bool installed = [] {
@@ -84,6 +194,20 @@ void InstallAccessibleRoles() {
         return true;
     }();
     (void)installed;
+}
+
+const std::vector<int>& AppIconSizes() {
+    static const std::vector<int> sizes = [] {
+        InitResources();
+        std::vector<int> found;
+        static const QRegularExpression name(QStringLiteral("^ponderix-(\\d+)\\.png$"));
+        for (const QString& file : QDir(QStringLiteral(":/ponderix")).entryList(QDir::Files))
+            if (const QRegularExpressionMatch m = name.match(file); m.hasMatch())
+                found.push_back(m.captured(1).toInt());
+        std::sort(found.begin(), found.end());
+        return found;
+    }();
+    return sizes;
 }
 
 namespace {
@@ -123,7 +247,7 @@ class AppIconEngine : public QIconEngine {
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (int s : kAppIconSizes)
+        for (int s : AppIconSizes())
             sizes.append(QSize(s, s));
         return sizes;
     }
@@ -132,10 +256,11 @@ class AppIconEngine : public QIconEngine {
   private:
     // The smallest size that is large enough, else the largest.
     static int SizeFor(const QSize& size) {
-        for (int s : kAppIconSizes)
+        const std::vector<int>& sizes = AppIconSizes();
+        for (int s : sizes)
             if (s >= std::max(size.width(), size.height()))
                 return s;
-        return kAppIconSizes[std::size(kAppIconSizes) - 1];
+        return sizes.back();
     }
 
     std::map<int, QPixmap> read_;
@@ -160,6 +285,8 @@ void SetupWindow(QWidget* window, const QString& caption, WindowStyle style) {
     window->setWindowTitle(caption);
     window->setWindowIcon(AppIcon());
     GuardWindow(window);
+    if (!style.minimizeButton)
+        RefuseMinimise(window);
 }
 
 void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,
@@ -168,7 +295,25 @@ void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTw
     window->setFixedSize(TwipsSize(clientWidthTwips, clientHeightTwips));
 }
 
+namespace {
+
+bool QtDrawsTitleBar() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+}  // namespace
+
 int TitleBarWidth(const QString& title) {
+    if (QtDrawsTitleBar()) {
+        // Qt's own title bar (Qt 6.4's decoration): the title centred by its
+        // width in the program's font, drawn 14 pixels high, between the icon
+        // and the three buttons, 35 and 77 pixels in from the 3-pixel border.
+        QFont drawn = QGuiApplication::font();
+        drawn.setPixelSize(14);
+        const int shown = QFontMetrics(drawn).horizontalAdvance(title);
+        const int centred = QFontMetrics(QGuiApplication::font()).horizontalAdvance(title);
+        return std::max(2 * shown - centred + 154, centred + 70) - 6;
+    }
     QFont font(QStringLiteral("Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(kTitlePoints);
@@ -177,14 +322,20 @@ int TitleBarWidth(const QString& title) {
 }
 
 int TitleBarWidthAtMost(const QString& title) {
-    // No character of a bold sans-serif face is wider than one and a half
-    // times its size: the widest of Windows-1252, the per mille sign, takes
-    // 1.43 in DejaVu Sans Bold.
+    // No character of a sans-serif face is wider than one and a half times
+    // its size: the widest of Windows-1252, the per mille sign, takes 1.43
+    // in DejaVu Sans Bold.
+    const double widest = 1.5 * static_cast<double>(title.size());
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const double pixels =
-        std::ceil(kTitlePoints * (screen ? screen->logicalDotsPerInchY() : 96) / 72);
-    return static_cast<int>(std::ceil(1.5 * pixels * static_cast<double>(title.size()))) +
-           kDecoration;
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96;
+    if (QtDrawsTitleBar()) {
+        const QFont font = QGuiApplication::font();
+        const double pixels =
+            font.pixelSize() > 0 ? font.pixelSize() : std::ceil(font.pointSizeF() * dpi / 72);
+        return static_cast<int>(std::ceil(std::max(2 * widest * 14 + 148, widest * pixels + 64)));
+    }
+    const double pixels = std::ceil(kTitlePoints * dpi / 72);
+    return static_cast<int>(std::ceil(widest * pixels)) + kDecoration;
 }
 
 void PlaceWindow(QWidget* window, Placement placement) {

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -14,14 +15,20 @@ namespace toolkit {
 inline constexpr const char* kProgramTitle = "Ponderix";
 
 // The program's icon at the usual sizes, from PNG files rendered from its
-// SVG (data/icons).
-inline constexpr int kAppIconSizes[] = {16, 22, 24, 32, 48, 64, 128};
+// SVG (data/icons). The resource file names the sizes there are.
 QIcon AppIcon();
+const std::vector<int>& AppIconSizes();
 
 // The roles a screen reader needs that Qt does not give: windows, and the
 // notifications of Announcer. Installed by the windows and controls that need
 // them, before a screen reader first asks.
 void InstallAccessibleRoles();
+
+// Keeps a control's own change events of the given kinds from a screen
+// reader, for a control whose change a notification already tells whole
+// (a screen reader would otherwise say the same thing twice or three times).
+enum class Muted { Value, Name };
+void MuteAccessibleChanges(QObject* control, Muted kind);
 
 enum class Placement { Centred, SystemDefault };
 
@@ -39,13 +46,22 @@ void SetupWindow(QWidget* window, const QString& caption, WindowStyle style);
 void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTwips,
                       int clientHeightTwips, WindowStyle style);
 
-// The width a window needs for the window manager to show its title whole:
-// the title in the usual title bar font (sans, bold, 8 point) and the room of
-// the window icon, three buttons and the edges around it.
+// The width a window needs for its title bar to show its title whole: under
+// X, the title in the usual title bar font (sans, bold, 8 point) and the room
+// of the window icon, three buttons and the edges around it; on Wayland, the
+// room Qt's own title bar needs.
 int TitleBarWidth(const QString& title);
 // At least TitleBarWidth, found without the title bar font: a box surely
 // wider than this needs no measuring of its title.
 int TitleBarWidthAtMost(const QString& title);
+
+// A window without a minimise button that the window manager minimises all
+// the same (openbox offers it on every window, Qt's own Wayland title bar
+// draws it on every window) comes straight back: a modal window or box
+// hidden so would leave the windows under it taking no input and nothing on
+// screen to close. SetupWindow does this for such windows, the box service
+// for its boxes.
+void RefuseMinimise(QWidget* window);
 
 // Call once its size is final, before showing it.
 void PlaceWindow(QWidget* window, Placement placement);

@@ -10,6 +10,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/Modality.h"
+#include "toolkit/Translation.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 #include "upkeep/ListsLogic.h"
@@ -17,25 +18,29 @@
 
 namespace upkeep {
 
+using toolkit::Tr;
 using toolkit::TwipsRect;
 
 Form1::Form1(const knowledge::KnowledgeBase& kb) : kb_(kb) {
     setObjectName(QStringLiteral("Form1"));
-    toolkit::SetupFixedWindow(this, QString::fromLatin1(kListsCaption), 7650, 4755,
+    toolkit::SetupFixedWindow(this, Tr("Form1", kListsCaption), 7650, 4755,
                               {.placement = toolkit::Placement::SystemDefault});
     setFont(toolkit::FormFont());
 
-    Label1 = toolkit::MakeLabel(this, "Label1", QString::fromLatin1(kListsLabel),
-                                TwipsRect(90, 90, 7485, 195));
+    Label1 =
+        toolkit::MakeLabel(this, "Label1", Tr("Form1", kListsLabel), TwipsRect(90, 90, 7485, 195));
 
-    Option1 = toolkit::MakeOptionButton(this, "Option1", QString::fromLatin1(kQuestionsOption),
+    Option1 = toolkit::MakeOptionButton(this, "Option1", Tr("Form1", kQuestionsOption),
                                         TwipsRect(90, 360, 1635, 195));
-    Option2 = toolkit::MakeOptionButton(this, "Option2", QString::fromLatin1(kObjectsOption),
+    Option2 = toolkit::MakeOptionButton(this, "Option2", Tr("Form1", kObjectsOption),
                                         TwipsRect(90, 630, 1725, 195));
 
     items_ = new QStringListModel(this);
     List = toolkit::MakeListBox(this, "List", TwipsRect(0, 900, 7665, 3765), items_);
-    List->setAccessibleName(QString::fromLatin1(kListsLabel));
+    List->setAccessibleName(Tr("Form1", kListsLabel));
+    // The heading is the list's own label, so a screen reader says it once,
+    // with the list, and not again among the window's loose texts.
+    Label1->setBuddy(List);
 
     toolkit::SetTabOrder({List, Option1, Option2});
     List->setFocus();
@@ -50,6 +55,8 @@ Form1::Form1(const knowledge::KnowledgeBase& kb) : kb_(kb) {
 }
 
 void Form1::Form_Load() {
+    // The design sets the arrow as the window loads, though a new window has
+    // it already: kept, as the design has it.
     toolkit::SetBusy(this, false);
     toolkit::SetOptionValue(Option1, true);
 }

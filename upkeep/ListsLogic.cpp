@@ -22,7 +22,7 @@ namespace upkeep {
 std::vector<std::string> QuestionItems(const knowledge::KnowledgeBase& kb) {
     std::vector<std::string> items;
     for (int p = 1; p <= kb.PositionCount; ++p)
-        if (kb.Questions[p] != "DELETED")
+        if (!knowledge::IsDeletedExactly(kb.Questions[p]))
             items.push_back(knowledge::QuestionCaption(kb.Questions[p]));
     return items;
 }
@@ -31,10 +31,10 @@ std::vector<std::string> ObjectItems(const knowledge::KnowledgeBase& kb) {
     std::vector<std::string> items;
     for (int p = 1; p <= kb.PositionCount; ++p)
         for (const std::string* answer : {&kb.YesAnswers[p], &kb.NoAnswers[p]}) {
-            std::string s = knowledge::SentenceCase(*answer);
-            if (knowledge::IsReference(s) || s == "Deleted")
+            if (knowledge::IsReference(*answer) ||
+                knowledge::IsDeletedInSentenceCase(knowledge::SentenceCase(*answer)))
                 continue;
-            items.push_back(std::move(s));
+            items.push_back(knowledge::ShownCase(*answer));
         }
     return items;
 }

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,18 +13,19 @@
 
 namespace upkeep {
 
-inline constexpr const char* kListsCaption = "Display";
-inline constexpr const char* kListsLabel = "Display the list of:";
-inline constexpr const char* kQuestionsOption = "Questions";
-inline constexpr const char* kObjectsOption = "Objects";
+// The lists window's texts, in the context "Form1".
+inline constexpr const char* kListsCaption = QT_TRANSLATE_NOOP("Form1", "Display");
+inline constexpr const char* kListsLabel = QT_TRANSLATE_NOOP("Form1", "Display the list of:");
+inline constexpr const char* kQuestionsOption = QT_TRANSLATE_NOOP("Form1", "Questions");
+inline constexpr const char* kObjectsOption = QT_TRANSLATE_NOOP("Form1", "Objects");
 
 // Every question of positions 1 to PositionCount as the board shows it, in
 // position order. Only a question stored exactly as "DELETED" is left out.
 std::vector<std::string> QuestionItems(const knowledge::KnowledgeBase& kb);
 
 // Every object: the yes answer, then the no answer, of each position, in
-// sentence case. References and anything that reads "Deleted" once in
-// sentence case are left out; duplicates stay.
+// sentence case (the language's ShownCase). References and anything that
+// reads "Deleted" once in sentence case are left out; duplicates stay.
 std::vector<std::string> ObjectItems(const knowledge::KnowledgeBase& kb);
 
 // The texts a list box shows, in the order a reader expects: the locale's

@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "upkeep/ResetLogic.h"
 
+#include "knowledge/Messages.h"
 #include "knowledge/TextHelpers.h"
+#include "toolkit/Translation.h"
 
 namespace upkeep {
 
+using toolkit::TrBytes;
+
 bool ConfirmationGiven(const std::string& typed) {
-    return knowledge::Trim(knowledge::UpperCase(typed)) == "I AM SURE";
+    //: What the player types to confirm the reset, as the dialog's last
+    //: prompt quotes it.
+    const std::string phrase = TrBytes("frmDel", "I am sure");
+    return knowledge::Trim(knowledge::UpperCase(typed)) == knowledge::UpperCase(phrase);
 }
 
 ResetRefusal RefusedEntry(const std::string& question, const std::string& yesObject,
                           const std::string& noObject) {
     if (knowledge::Trim(question).empty())
-        return {ResetBox::Question, "The new list needs a question.\r\nPlease type one in."};
+        return {ResetBox::Question, TrBytes(knowledge::NoQuestionText())};
     const struct {
         ResetBox box;
         const std::string& object;
@@ -21,12 +28,9 @@ ResetRefusal RefusedEntry(const std::string& question, const std::string& yesObj
     for (const auto& o : objects) {
         const std::string trimmed = knowledge::Trim(o.object);
         if (trimmed.empty())
-            return {o.box, std::string("The new list needs an object for the answer ") + o.answer +
-                               ".\r\nPlease type one in."};
+            return {o.box, TrBytes(knowledge::NoObjectText(o.answer))};
         if (knowledge::IsReference(trimmed))
-            return {o.box, std::string("The object for the answer ") + o.answer +
-                               " cannot begin with \"*\": the list would take it for a "
-                               "reference to a position.\r\nPlease change the object."};
+            return {o.box, TrBytes(knowledge::ObjectIsReferenceText(o.answer))};
     }
     return {};
 }
@@ -35,9 +39,9 @@ knowledge::KnowledgeBase NewList(const std::string& question, const std::string&
                                  const std::string& noObject) {
     knowledge::KnowledgeBase kb;
     kb.PositionCount = 1;
-    kb.Questions[1] = knowledge::SentenceCase(knowledge::Trim(question));
-    kb.YesAnswers[1] = knowledge::LowerCase(knowledge::Trim(yesObject));
-    kb.NoAnswers[1] = knowledge::LowerCase(knowledge::Trim(noObject));
+    kb.Questions[1] = knowledge::ShownCase(knowledge::Trim(question));
+    kb.YesAnswers[1] = knowledge::StoredObjectCase(knowledge::Trim(yesObject));
+    kb.NoAnswers[1] = knowledge::StoredObjectCase(knowledge::Trim(noObject));
     return kb;
 }
 

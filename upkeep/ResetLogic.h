@@ -1,36 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
 #include <string>
 
 #include "knowledge/KnowledgeBase.h"
 
+// The reset dialog's decisions. Its texts are in the context "frmDel", and
+// come in the player's language.
 namespace upkeep {
 
-inline constexpr const char* kResetCaption = "Delete";
-inline constexpr const char* kWarningText =
-    "Warning!  This will delete every object in the list and will begin a new one!";
-inline constexpr const char* kQuestionPrompt =
-    "You must have one question in the new list.  Enter it below, or use the default.";
-inline constexpr const char* kYesPrompt =
+inline constexpr const char* kResetCaption = QT_TRANSLATE_NOOP("frmDel", "Delete");
+inline constexpr const char* kWarningText = QT_TRANSLATE_NOOP(
+    "frmDel", "Warning!  This will delete every object in the list and will begin a new one!");
+inline constexpr const char* kQuestionPrompt = QT_TRANSLATE_NOOP(
+    "frmDel", "You must have one question in the new list.  Enter it below, or use the default.");
+inline constexpr const char* kYesPrompt = QT_TRANSLATE_NOOP(
+    "frmDel",
     "Type in an object that corresponds to answering YES to the above question, or use the "
-    "default.";
-inline constexpr const char* kNoPrompt =
-    "Type in an object that corresponds to answering NO to the question, or use the default.";
-inline constexpr const char* kSurePrompt =
-    "And finally, type 'I am sure' to say that you actually want to delete all the objects.";
-inline constexpr const char* kThenPrompt = "Then click OK, or click CANCEL to abort.";
+    "default.");
+inline constexpr const char* kNoPrompt = QT_TRANSLATE_NOOP(
+    "frmDel",
+    "Type in an object that corresponds to answering NO to the question, or use the default.");
+//: Holds the phrase "I am sure" as it is translated on its own.
+inline constexpr const char* kSurePrompt = QT_TRANSLATE_NOOP(
+    "frmDel",
+    "And finally, type 'I am sure' to say that you actually want to delete all the objects.");
+inline constexpr const char* kThenPrompt =
+    QT_TRANSLATE_NOOP("frmDel", "Then click OK, or click CANCEL to abort.");
 
-inline constexpr const char* kDefaultQuestion = "Is it alive?";
-inline constexpr const char* kDefaultYes = "A dog";
-inline constexpr const char* kDefaultNo = "A house";
-inline constexpr const char* kDefaultSure = "Are you sure you want to delete every object?";
+inline constexpr const char* kDefaultQuestion = QT_TRANSLATE_NOOP("frmDel", "Is it alive?");
+inline constexpr const char* kDefaultYes = QT_TRANSLATE_NOOP("frmDel", "A dog");
+inline constexpr const char* kDefaultNo = QT_TRANSLATE_NOOP("frmDel", "A house");
+inline constexpr const char* kDefaultSure =
+    QT_TRANSLATE_NOOP("frmDel", "Are you sure you want to delete every object?");
 
-// The lead of the error box when the new list cannot be written.
-inline constexpr const char* kNotWrittenText = "The new list could not be written.";
-
-// The phrase, whatever its case and with blanks around it ignored; inner
-// blanks must be single and nothing may be added.
+// The phrase ("I am sure" in the player's language), whatever its case and
+// with blanks around it ignored; inner blanks must be single and nothing may
+// be added.
 bool ConfirmationGiven(const std::string& typed);
 
 // Which box of the reset dialog holds an entry that would make a list the
@@ -46,7 +53,8 @@ ResetRefusal RefusedEntry(const std::string& question, const std::string& yesObj
                           const std::string& noObject);
 
 // The one-record list: the question trimmed and in sentence case (no "?"
-// added), the two objects trimmed and in lower case.
+// added), the two objects trimmed and in lower case; in a language that
+// keeps the case as typed, only the question's first letter is raised.
 knowledge::KnowledgeBase NewList(const std::string& question, const std::string& yesObject,
                                  const std::string& noObject);
 

@@ -3,33 +3,33 @@
 
 #include <string_view>
 
-#include "knowledge/Excerpt.h"
 #include "knowledge/TextHelpers.h"
+#include "toolkit/Translation.h"
 
 namespace upkeep {
 
+using knowledge::Fill;
 using knowledge::KnowledgeBase;
+using toolkit::TrBytes;
 
 namespace {
 
-std::string Digits(long long n) {
-    return std::to_string(n);
-}
-
-std::string RangeText(std::int16_t positionCount) {
-    return "from 1 to " + Digits(positionCount);
+// How a reference answer reads: "Position no. " and its number.
+std::string ReferenceCaption() {
+    return TrBytes("frmView", "Position no. %1");
 }
 
 }  // namespace
 
 std::string PositionCaption(long long position) {
-    return "Position number: " + Digits(position);
+    return Fill(TrBytes("frmView", "Position number: %1"), {std::to_string(position)});
 }
 
 std::string AnswerCaption(const std::string& answer) {
     if (!knowledge::IsReference(answer))
-        return knowledge::SentenceCase(answer);
-    return "Position no. " + knowledge::PlainNumberText(knowledge::ReferencedNumber(answer));
+        return knowledge::ShownCase(answer);
+    return Fill(ReferenceCaption(),
+                {knowledge::PlainNumberText(knowledge::ReferencedNumber(answer))});
 }
 
 std::int16_t FindParentPosition(const KnowledgeBase& kb, std::int16_t p) {
@@ -45,10 +45,6 @@ std::int16_t FindParentPosition(const KnowledgeBase& kb, std::int16_t p) {
 
 int TickSpacing(std::int16_t positionCount) {
     return positionCount > 0 ? positionCount / 14 : 0;
-}
-
-bool IsDeletedMarker(const std::string& text) {
-    return knowledge::UpperCase(text) == "DELETED";
 }
 
 RecordView ViewOfPosition(const KnowledgeBase& kb, std::int16_t p, std::int16_t& parentPosition) {
@@ -67,24 +63,25 @@ RecordView ViewOfPosition(const KnowledgeBase& kb, std::int16_t p, std::int16_t&
 
     v.goYes = knowledge::IsReference(yes);
     v.goNo = knowledge::IsReference(no);
-    v.editQuestion = !IsDeletedMarker(question);
-    v.editYes = !IsDeletedMarker(yes);
-    v.editNo = !IsDeletedMarker(no);
+    v.editQuestion = !knowledge::IsDeletedInAnyCase(question);
+    v.editYes = !knowledge::IsDeletedInAnyCase(yes);
+    v.editNo = !knowledge::IsDeletedInAnyCase(no);
     v.up = p != kb.PositionCount;
     v.down = p != 1;
 
     if (p == 1) {
         v.back = false;
-        v.backCaption = "Cannot go back";
+        v.backCaption = TrBytes("frmView", "Cannot go back");
         return v;
     }
     parentPosition = FindParentPosition(kb, p);
     if (parentPosition == 0) {
         v.back = false;
-        v.backCaption = "Cannot go back - no position found";
+        v.backCaption = TrBytes("frmView", "Cannot go back - no position found");
     } else {
         v.back = true;
-        v.backCaption = "&Back in thread (No. " + Digits(parentPosition) + ")";
+        v.backCaption =
+            Fill(TrBytes("frmView", "&Back in thread (No. %1)"), {std::to_string(parentPosition)});
     }
     return v;
 }
@@ -94,12 +91,6 @@ GoToTarget GoToTargetOf(const KnowledgeBase& kb, const std::string& reference) {
     if (position == 0)
         return {};
     return {true, position};
-}
-
-std::string NoSuchPositionText(const KnowledgeBase& kb, const std::string& reference) {
-    return "The list holds no record at position " + knowledge::QuotedReferenceNumber(reference) +
-           " (the answer reads \"" + knowledge::Excerpt(reference) +
-           "\").\r\nIts records are numbered " + RangeText(kb.PositionCount) + ".";
 }
 
 TypedPosition ReadTypedPosition(const std::string& entry, std::int16_t positionCount) {
@@ -114,36 +105,37 @@ TypedPosition ReadTypedPosition(const std::string& entry, std::int16_t positionC
     return {TypedPositionKind::Go, knowledge::RoundToInt16(value)};
 }
 
-std::string NotANumberText(std::int16_t positionCount) {
-    return "A position number is needed, " + RangeText(positionCount) + ".";
-}
-
 EditRule EditRuleFor(const KnowledgeBase& kb, Field field, std::int16_t p) {
     EditRule rule;
-    const std::string number = Digits(p);
+    const std::string number = std::to_string(p);
     switch (field) {
         case Field::Question:
-            rule.prompt = "Enter in the new question.";
-            rule.title = "Edit question number " + number;
+            rule.prompt = TrBytes("frmView", "Enter in the new question.");
+            rule.title = Fill(TrBytes("frmView", "Edit question number %1"), {number});
             rule.defaultText = knowledge::QuestionCaption(kb.Questions[p]);
             rule.longest = knowledge::kLongestQuestion;
-            rule.tooLongText = "That question is too long.";
+            rule.tooLongText = TrBytes("frmView", "That question is too long.");
             return rule;
         case Field::YesAnswer:
         case Field::NoAnswer: {
             const bool yes = field == Field::YesAnswer;
             const std::string& answer = yes ? kb.YesAnswers[p] : kb.NoAnswers[p];
-            rule.prompt = std::string("Enter in the object for if the user chooses ") +
-                          (yes ? "yes" : "no") +
-                          ".\r\nIf you wish to type in a position number, type a *, then the "
-                          "number, e.g. " +
-                          (yes ? "*450 to go to position 450." : "*511 to go to position 511.");
-            rule.title =
-                std::string(yes ? "Edit YES answer, number " : "Edit NO answer, number ") + number;
+            rule.prompt =
+                yes ? TrBytes("frmView",
+                              "Enter in the object for if the user chooses yes.\r\nIf you wish to "
+                              "type in a position number, type a *, then the number, e.g. *450 "
+                              "to go to position 450.")
+                    : TrBytes("frmView",
+                              "Enter in the object for if the user chooses no.\r\nIf you wish to "
+                              "type in a position number, type a *, then the number, e.g. *511 "
+                              "to go to position 511.");
+            rule.title = Fill(yes ? TrBytes("frmView", "Edit YES answer, number %1")
+                                  : TrBytes("frmView", "Edit NO answer, number %1"),
+                              {number});
             // A reference is offered as stored; an object as shown.
             rule.defaultText = knowledge::IsReference(answer) ? answer : AnswerCaption(answer);
             rule.longest = knowledge::kLongestObject;
-            rule.tooLongText = "That object is too long.";
+            rule.tooLongText = TrBytes("frmView", "That object is too long.");
             return rule;
         }
     }
@@ -180,18 +172,23 @@ std::string Sentence(const std::string& text) {
 }
 
 std::string SpokenAnswer(const std::string& caption) {
-    constexpr std::string_view kReference = "Position no. ";
-    if (caption.starts_with(kReference))
-        return "position " + caption.substr(kReference.size());
+    const std::string pattern = ReferenceCaption();
+    const std::string lead = pattern.substr(0, pattern.find("%1"));
+    if (!lead.empty() && caption.starts_with(lead))
+        return Fill(TrBytes("frmView", "position %1"), {caption.substr(lead.size())});
     return caption;
 }
 
 }  // namespace
 
-std::string SpokenRecord(const RecordView& view) {
-    return Sentence(view.positionCaption) + " " + Sentence(view.question) +
-           " Yes: " + Sentence(SpokenAnswer(view.yesAnswer)) +
-           " No: " + Sentence(SpokenAnswer(view.noAnswer));
+std::string SpokenRecord(const RecordView& view, bool withPosition) {
+    std::string spoken = Fill(
+        TrBytes("frmView", "%1 %2 Yes: %3 No: %4"),
+        {withPosition ? Sentence(view.positionCaption) : std::string(), Sentence(view.question),
+         Sentence(SpokenAnswer(view.yesAnswer)), Sentence(SpokenAnswer(view.noAnswer))});
+    if (!withPosition && spoken.starts_with(' '))
+        spoken.erase(0, 1);
+    return spoken;
 }
 
 }  // namespace upkeep

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,13 +11,15 @@
 // The record editor's decisions, on plain data: what each label reads, which
 // buttons are enabled, where the back-in-thread search lands, how a typed
 // position and an edited text are judged. frmView only wires controls to
-// these and turns the outcomes into boxes.
+// these and turns the outcomes into boxes. Its texts are in the context
+// "frmView", and come in the player's language.
 namespace upkeep {
 
-inline constexpr const char* kViewCaption = "Edit the list";
-inline constexpr const char* kReselectPrompt = "Enter the position number to go to.";
-inline constexpr const char* kReselectTitle = "New position number";
-inline constexpr const char* kOutOfRangeText = "Out of range.";
+inline constexpr const char* kViewCaption = QT_TRANSLATE_NOOP("frmView", "Edit the list");
+inline constexpr const char* kReselectPrompt =
+    QT_TRANSLATE_NOOP("frmView", "Enter the position number to go to.");
+inline constexpr const char* kReselectTitle = QT_TRANSLATE_NOOP("frmView", "New position number");
+inline constexpr const char* kOutOfRangeText = QT_TRANSLATE_NOOP("frmView", "Out of range.");
 
 inline constexpr int kLargeStep = 3;
 inline constexpr int kSmallStep = 1;
@@ -24,8 +27,9 @@ inline constexpr int kSmallStep = 1;
 // "Position number: " and the digits.
 std::string PositionCaption(long long position);
 
-// An object in sentence case; a reference as "Position no. " and the number
-// it reads as, not rounded (so "*2.6" shows 2.6).
+// An object in sentence case (the language's ShownCase); a reference as
+// "Position no. " and the number it reads as, not rounded (so "*2.6" shows
+// 2.6).
 std::string AnswerCaption(const std::string& answer);
 
 // The record whose yes or no answer reads exactly as p, searching from p
@@ -34,9 +38,6 @@ std::int16_t FindParentPosition(const knowledge::KnowledgeBase& kb, std::int16_t
 
 // One tick for every 14 positions, rounded down; 0 draws none.
 int TickSpacing(std::int16_t positionCount);
-
-// "DELETED" in any mix of case, as the whole text, marks a retired entry.
-bool IsDeletedMarker(const std::string& text);
 
 // Everything a redraw of position p shows.
 struct RecordView {
@@ -62,7 +63,9 @@ struct RecordView {
 // the position, its question and both answers, a reference as the position
 // it leads to ("Position number: 4. Do people wear it? Yes: position 5. No:
 // A hat.").
-std::string SpokenRecord(const RecordView& view);
+// withPosition false leaves the position out, for when the screen reader is
+// about to read it from the slider that takes the focus back.
+std::string SpokenRecord(const RecordView& view, bool withPosition = true);
 
 // The redraw of a showable position p. parentPosition is the window's
 // ParentPosition: set by the search, and left as it was for position 1.
@@ -75,7 +78,6 @@ struct GoToTarget {
     std::int16_t position = 0;
 };
 GoToTarget GoToTargetOf(const knowledge::KnowledgeBase& kb, const std::string& reference);
-std::string NoSuchPositionText(const knowledge::KnowledgeBase& kb, const std::string& reference);
 
 // The Re-select entry.
 enum class TypedPositionKind {
@@ -89,7 +91,6 @@ struct TypedPosition {
     std::int16_t position = 0;  // for Go: rounded, ties to even
 };
 TypedPosition ReadTypedPosition(const std::string& entry, std::int16_t positionCount);
-std::string NotANumberText(std::int16_t positionCount);
 
 // The three edits.
 enum class Field { Question, YesAnswer, NoAnswer };
@@ -106,11 +107,5 @@ std::string& FieldText(knowledge::KnowledgeBase& kb, Field field, std::int16_t p
 
 enum class EntryVerdict { TooLong, Empty, Store };
 EntryVerdict JudgeEntry(const std::string& entry, const EditRule& rule);
-
-// What a failed save on closing means, below the lead of its box. The
-// restart advice does not follow it, since nothing reached the disk.
-inline constexpr const char* kViewNotSavedConsequence =
-    "The file on disk is as it was before. Your changes stay in use until the program closes, "
-    "and the next successful save writes them.";
 
 }  // namespace upkeep

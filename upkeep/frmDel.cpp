@@ -5,11 +5,13 @@
 #include <QPushButton>
 
 #include "knowledge/ListFile.h"
+#include "knowledge/Messages.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/Modality.h"
 #include "toolkit/SaveReport.h"
+#include "toolkit/Translation.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 #include "upkeep/ResetLogic.h"
@@ -19,6 +21,7 @@ namespace upkeep {
 
 using knowledge::kLongestObject;
 using knowledge::kLongestQuestion;
+using toolkit::Tr;
 using toolkit::TwipsRect;
 
 namespace {
@@ -27,7 +30,7 @@ namespace {
 toolkit::TextBox* Entry(QWidget* parent, const char* name, const char* text, int limit,
                         const QRect& box) {
     toolkit::TextBox* edit = toolkit::MakeTextBox(parent, name, limit, box);
-    edit->SetProgramText(QString::fromLatin1(text));
+    edit->SetProgramText(Tr("frmDel", text));
     return edit;
 }
 
@@ -35,27 +38,27 @@ toolkit::TextBox* Entry(QWidget* parent, const char* name, const char* text, int
 
 frmDel::frmDel(QWidget* owner, knowledge::ListSeen& seen) : QDialog(owner), seen_(seen) {
     setObjectName(QStringLiteral("frmDel"));
-    toolkit::SetupFixedWindow(this, QString::fromLatin1(kResetCaption), 5010, 4950,
+    toolkit::SetupFixedWindow(this, Tr("frmDel", kResetCaption), 5010, 4950,
                               {.placement = toolkit::Placement::SystemDefault, .dialog = true});
     setFont(toolkit::FormFont());
 
-    WarningLabel = toolkit::MakeLabel(this, "WarningLabel", QString::fromLatin1(kWarningText),
+    WarningLabel = toolkit::MakeLabel(this, "WarningLabel", Tr("frmDel", kWarningText),
                                       TwipsRect(90, 90, 4875, 465));
     WarningLabel->setFont(toolkit::FormFont(true));
-    Label1 = toolkit::MakeLabel(this, "Label1", QString::fromLatin1(kQuestionPrompt),
+    Label1 = toolkit::MakeLabel(this, "Label1", Tr("frmDel", kQuestionPrompt),
                                 TwipsRect(90, 720, 4875, 465));
     Text1 =
         Entry(this, "Text1", kDefaultQuestion, kLongestQuestion, TwipsRect(90, 1170, 4785, 285));
-    Label2 = toolkit::MakeLabel(this, "Label2", QString::fromLatin1(kYesPrompt),
+    Label2 = toolkit::MakeLabel(this, "Label2", Tr("frmDel", kYesPrompt),
                                 TwipsRect(90, 1620, 4785, 465));
     Text2 = Entry(this, "Text2", kDefaultYes, kLongestObject, TwipsRect(90, 2070, 4785, 285));
-    Label3 = toolkit::MakeLabel(this, "Label3", QString::fromLatin1(kNoPrompt),
-                                TwipsRect(90, 2520, 4785, 465));
+    Label3 =
+        toolkit::MakeLabel(this, "Label3", Tr("frmDel", kNoPrompt), TwipsRect(90, 2520, 4785, 465));
     Text3 = Entry(this, "Text3", kDefaultNo, kLongestObject, TwipsRect(90, 2970, 4785, 285));
-    Label4 = toolkit::MakeLabel(this, "Label4", QString::fromLatin1(kSurePrompt),
+    Label4 = toolkit::MakeLabel(this, "Label4", Tr("frmDel", kSurePrompt),
                                 TwipsRect(90, 3420, 4785, 465));
     Text4 = Entry(this, "Text4", kDefaultSure, 0, TwipsRect(90, 3870, 4785, 285));
-    Label5 = toolkit::MakeLabel(this, "Label5", QString::fromLatin1(kThenPrompt),
+    Label5 = toolkit::MakeLabel(this, "Label5", Tr("frmDel", kThenPrompt),
                                 TwipsRect(90, 4230, 4785, 195));
     // Each prompt names its box for a screen reader.
     Label1->setBuddy(Text1);
@@ -65,9 +68,9 @@ frmDel::frmDel(QWidget* owner, knowledge::ListSeen& seen) : QDialog(owner), seen
 
     // Cancel stays the default button even while OK has the focus.
     Command1 =
-        toolkit::MakeButton(this, "Command1", QStringLiteral("OK"), TwipsRect(90, 4500, 1095, 375));
+        toolkit::MakeButton(this, "Command1", Tr("frmDel", "OK"), TwipsRect(90, 4500, 1095, 375));
     Command1->setEnabled(false);
-    Command2 = toolkit::MakeButton(this, "Command2", QStringLiteral("Cancel"),
+    Command2 = toolkit::MakeButton(this, "Command2", Tr("frmDel", "Cancel"),
                                    TwipsRect(1260, 4500, 1095, 375), toolkit::ButtonRole::Default);
 
     toolkit::SetTabOrder({Text1, Text2, Text3, Text4, Command1, Command2});
@@ -91,9 +94,8 @@ void frmDel::Command1_Click() {
     for (toolkit::TextBox* box : {Text1, Text2, Text3}) {
         const std::optional<QString> stored = toolkit::StorableText(box->text());
         if (!stored) {
-            toolkit::MsgBox(this, QString::fromLatin1(toolkit::kUnstorableText),
-                            toolkit::Icon::Warning, toolkit::Buttons::Ok,
-                            QString::fromLatin1(toolkit::kTryAgainTitle));
+            toolkit::MsgBox(this, toolkit::UnstorableText(), toolkit::Icon::Warning,
+                            toolkit::Buttons::Ok, toolkit::TryAgainTitle());
             box->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -106,7 +108,7 @@ void frmDel::Command1_Click() {
     if (refused.box != ResetBox::None) {
         // Nothing is written: the old list stays until the entry is mended.
         toolkit::MsgBox(this, toolkit::FromBytes(refused.text), toolkit::Icon::Warning,
-                        toolkit::Buttons::Ok, QString::fromLatin1(toolkit::kTryAgainTitle));
+                        toolkit::Buttons::Ok, toolkit::TryAgainTitle());
         toolkit::TextBox* box = refused.box == ResetBox::Question    ? Text1
                                 : refused.box == ResetBox::YesObject ? Text2
                                                                      : Text3;
@@ -119,7 +121,8 @@ void frmDel::Command1_Click() {
                 toolkit::ToBytes(Text3->text()));
     // The same safe save as every other write: a failed one leaves the old
     // file whole, so the dialog stays open for another try or Cancel.
-    switch (toolkit::SaveList(this, list, &seen_, kNotWrittenText, "")) {
+    switch (
+        toolkit::SaveList(this, list, &seen_, toolkit::TrBytes(knowledge::kNotWrittenText), "")) {
         case toolkit::SaveResult::Failed:
             return;
         case toolkit::SaveResult::Kept:  // the other program's list stays, and so does the game's

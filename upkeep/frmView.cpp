@@ -8,11 +8,13 @@
 #include <QSlider>
 
 #include "knowledge/ListFile.h"
+#include "knowledge/Messages.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/Modality.h"
 #include "toolkit/SaveReport.h"
+#include "toolkit/Translation.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"
 #include "upkeep/Upkeep.h"
@@ -23,16 +25,17 @@ using toolkit::Buttons;
 using toolkit::FormFont;
 using toolkit::FromBytes;
 using toolkit::Icon;
-using toolkit::kTryAgainTitle;
 using toolkit::MakeButton;
 using toolkit::MakeFrame;
 using toolkit::MakeLabel;
+using toolkit::Tr;
+using toolkit::TryAgainTitle;
 using toolkit::TwipsRect;
 
 frmView::frmView(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSeen& seen)
     : QDialog(owner), kb_(kb), seen_(seen) {
     setObjectName(QStringLiteral("frmView"));
-    toolkit::SetupFixedWindow(this, QString::fromLatin1(kViewCaption), 5640, 5490,
+    toolkit::SetupFixedWindow(this, Tr("frmView", kViewCaption), 5640, 5490,
                               {.placement = toolkit::Placement::SystemDefault, .dialog = true});
     setFont(FormFont(false));
 
@@ -40,20 +43,28 @@ frmView::frmView(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSe
     Label1->setFont(FormFont(true));
 
     Slider1 = toolkit::MakeSlider(this, "Slider1", TwipsRect(2070, 90, 3435, 375));
-    Slider1->setAccessibleName(QStringLiteral("Position number"));
+    Slider1->setAccessibleName(Tr("frmView", "Position number"));
     // The thumb starts on the record Load shows. Set before the handlers are
     // connected, so that the redraw's own range settings raise no Change.
     Slider1->setRange(1, kb_.PositionCount > 1 ? kb_.PositionCount : 1);
     Slider1->setValue(1);
 
     Announcer = new toolkit::Announcer(this);
+    // The notification says the new position with its record: the thumb's
+    // own value and the caption above it would say the number again.
+    toolkit::MuteAccessibleChanges(Slider1, toolkit::Muted::Value);
+    toolkit::MuteAccessibleChanges(Label1, toolkit::Muted::Name);
+    // Labelling the slider, the caption is no loose text of the dialog,
+    // which a screen reader would say with every notification; it names the
+    // slider as the slider names itself, the number being the slider's value.
+    Label1->setBuddy(Slider1);
+    Label1->setAccessibleName(Slider1->accessibleName());
 
-    Frame1 = MakeFrame(this, "Frame1", QStringLiteral("Question:"), TwipsRect(90, 540, 5415, 645));
+    Frame1 = MakeFrame(this, "Frame1", Tr("frmView", "Question:"), TwipsRect(90, 540, 5415, 645));
     Label2 = MakeLabel(Frame1, "Label2", QString(), TwipsRect(180, 270, 5055, 195));
-    Frame2 =
-        MakeFrame(this, "Frame2", QStringLiteral("Yes Answer"), TwipsRect(90, 1260, 5415, 645));
+    Frame2 = MakeFrame(this, "Frame2", Tr("frmView", "Yes Answer"), TwipsRect(90, 1260, 5415, 645));
     Label3 = MakeLabel(Frame2, "Label3", QString(), TwipsRect(180, 270, 5055, 195));
-    Frame3 = MakeFrame(this, "Frame3", QStringLiteral("No Answer"), TwipsRect(90, 1980, 5415, 645));
+    Frame3 = MakeFrame(this, "Frame3", Tr("frmView", "No Answer"), TwipsRect(90, 1980, 5415, 645));
     Label4 = MakeLabel(Frame3, "Label4", QString(), TwipsRect(180, 270, 5055, 195));
     // The frames' captions are bold; the labels they hold are not.
     for (QGroupBox* frame : {Frame1, Frame2, Frame3})
@@ -66,16 +77,23 @@ frmView::frmView(QWidget* owner, knowledge::KnowledgeBase& kb, knowledge::ListSe
     QPushButton** const buttons[] = {&Command1, &Command2,  &Command3,  &Command4,
                                      &Command5, &Command6,  &Command7,  &Command8,
                                      &Command9, &Command10, &Command11, &Command12};
-    const char* const captions[] = {"&Return to the program", "Go &to 'yes' position",
-                                    "&Go to 'no' position",   "&Edit question",
-                                    "Edit '&yes' answer",     "Edit '&no' answer",
-                                    "&Up one position",       "&Down one position",
-                                    "Re-select &position",    "&Find feature not implemented yet",
-                                    "&Search again",          "&Back in thread"};
+    const char* const captions[] = {
+        QT_TRANSLATE_NOOP("frmView", "&Return to the program"),
+        QT_TRANSLATE_NOOP("frmView", "Go &to 'yes' position"),
+        QT_TRANSLATE_NOOP("frmView", "&Go to 'no' position"),
+        QT_TRANSLATE_NOOP("frmView", "&Edit question"),
+        QT_TRANSLATE_NOOP("frmView", "Edit '&yes' answer"),
+        QT_TRANSLATE_NOOP("frmView", "Edit '&no' answer"),
+        QT_TRANSLATE_NOOP("frmView", "&Up one position"),
+        QT_TRANSLATE_NOOP("frmView", "&Down one position"),
+        QT_TRANSLATE_NOOP("frmView", "Re-select &position"),
+        QT_TRANSLATE_NOOP("frmView", "&Find feature not implemented yet"),
+        QT_TRANSLATE_NOOP("frmView", "&Search again"),
+        QT_TRANSLATE_NOOP("frmView", "&Back in thread")};
     for (int i = 0; i < 12; ++i)
-        *buttons[i] = MakeButton(this, QStringLiteral("Command%1").arg(i + 1),
-                                 QString::fromLatin1(captions[i]),
-                                 TwipsRect(i < 6 ? 90 : 2880, 2790 + 450 * (i % 6), 2625, 375));
+        *buttons[i] =
+            MakeButton(this, QStringLiteral("Command%1").arg(i + 1), Tr("frmView", captions[i]),
+                       TwipsRect(i < 6 ? 90 : 2880, 2790 + 450 * (i % 6), 2625, 375));
     Command10->setEnabled(false);
     Command11->setEnabled(false);
 
@@ -123,12 +141,17 @@ void frmView::ShowPosition() {
     Label3->setText(FromBytes(v.yesAnswer));
     Label4->setText(FromBytes(v.noAnswer));
     // The answers read as the frames name them when Tab reaches them.
-    Label3->setAccessibleName(QStringLiteral("Yes Answer: ") + Label3->text());
-    Label4->setAccessibleName(QStringLiteral("No Answer: ") + Label4->text());
+    Label3->setAccessibleName(Tr("frmView", "Yes Answer: %1").arg(Label3->text()));
+    Label4->setAccessibleName(Tr("frmView", "No Answer: %1").arg(Label4->text()));
     // A move leaves the focus where it was (the slider, Up, a go-to button),
     // so nothing would tell a screen reader where it went: the whole record,
     // once.
-    Announcer->Say(FromBytes(SpokenRecord(v)));
+    // Back from a box with the focus on the slider, the screen reader reads
+    // the slider, and so its position, again by itself as the window takes
+    // the focus back (which may come before or after this redraw).
+    const bool sliderWillSay = backFromBox_ && focusWidget() == Slider1;
+    backFromBox_ = false;
+    Announcer->Say(FromBytes(SpokenRecord(v, !sliderWillSay)));
 
     Slider1->setMaximum(v.sliderMaximum);
     Slider1->setMinimum(v.sliderMinimum);
@@ -148,7 +171,7 @@ void frmView::ShowPosition() {
     Command8->setEnabled(v.down);
     Command10->setEnabled(false);
     Command11->setEnabled(false);
-    Command11->setText(QStringLiteral("&Search again"));
+    Command11->setText(Tr("frmView", "&Search again"));
 
     Command12->setEnabled(v.back);
     Command12->setText(FromBytes(v.backCaption));
@@ -172,8 +195,9 @@ void frmView::GoTo(const std::string& reference) {
     const GoToTarget target = GoToTargetOf(kb_, reference);
     if (!target.found) {
         // The record on show stays; nothing is read beyond the records held.
-        toolkit::MsgBox(this, FromBytes(NoSuchPositionText(kb_, reference)), Icon::Warning,
-                        Buttons::Ok, QString::fromLatin1(kTryAgainTitle));
+        toolkit::MsgBox(this,
+                        FromBytes(toolkit::TrBytes(knowledge::NoSuchPositionText(kb_, reference))),
+                        Icon::Warning, Buttons::Ok, TryAgainTitle());
         return;
     }
     MoveTo(target.position);
@@ -181,21 +205,22 @@ void frmView::GoTo(const std::string& reference) {
 
 void frmView::Command9_Click() {
     const QString entry =
-        toolkit::InputBox(this, QString::fromLatin1(kReselectPrompt),
-                          QString::fromLatin1(kReselectTitle), QString::number(ShownPosition));
+        toolkit::InputBox(this, Tr("frmView", kReselectPrompt), Tr("frmView", kReselectTitle),
+                          QString::number(ShownPosition));
     const TypedPosition typed = ReadTypedPosition(toolkit::ToBytes(entry), kb_.PositionCount);
     switch (typed.kind) {
         case TypedPositionKind::Nothing:
             return;
         case TypedPositionKind::NotANumber:
-            toolkit::MsgBox(this, FromBytes(NotANumberText(kb_.PositionCount)), Icon::Warning,
-                            Buttons::Ok, QString::fromLatin1(kTryAgainTitle));
+            toolkit::MsgBox(this, Tr(knowledge::NotANumberText(kb_.PositionCount)), Icon::Warning,
+                            Buttons::Ok, TryAgainTitle());
             return;
         case TypedPositionKind::OutOfRange:
-            toolkit::MsgBox(this, QString::fromLatin1(kOutOfRangeText), Icon::Warning, Buttons::Ok,
-                            QString::fromLatin1(kTryAgainTitle));
+            toolkit::MsgBox(this, Tr("frmView", kOutOfRangeText), Icon::Warning, Buttons::Ok,
+                            TryAgainTitle());
             return;
         case TypedPositionKind::Go:
+            backFromBox_ = true;
             MoveTo(typed.position);
             return;
     }
@@ -211,20 +236,21 @@ void frmView::Edit(Field field) {
         const std::optional<QString> stored =
             toolkit::StorableText(typed, toolkit::ControlCount(FromBytes(rule.defaultText)));
         if (!stored) {
-            toolkit::MsgBox(this, QString::fromLatin1(toolkit::kUnstorableText), Icon::Warning,
-                            Buttons::Ok, QString::fromLatin1(kTryAgainTitle));
+            toolkit::MsgBox(this, toolkit::UnstorableText(), Icon::Warning, Buttons::Ok,
+                            TryAgainTitle());
             continue;
         }
         const std::string entry = toolkit::ToBytes(*stored);
         switch (JudgeEntry(entry, rule)) {
             case EntryVerdict::TooLong:
                 toolkit::MsgBox(this, FromBytes(rule.tooLongText), Icon::Warning, Buttons::Ok,
-                                QString::fromLatin1(kTryAgainTitle));
+                                TryAgainTitle());
                 continue;
             case EntryVerdict::Empty:
                 return;
             case EntryVerdict::Store:
                 FieldText(kb_, field, ShownPosition) = entry;
+                backFromBox_ = true;
                 ShowPosition();
                 return;
         }
@@ -253,7 +279,8 @@ void frmView::done(int result) {
 
 void frmView::Form_Unload() {
     // A failed save has said why; saved or kept, the advice stands.
-    if (toolkit::SaveList(this, kb_, &seen_, toolkit::NotSavedLead(), kViewNotSavedConsequence) !=
+    if (toolkit::SaveList(this, kb_, &seen_, toolkit::TrBytes(knowledge::NotSavedLead()),
+                          toolkit::TrBytes(knowledge::kViewNotSavedConsequence)) !=
         toolkit::SaveResult::Failed)
         toolkit::ShowRestartAdvice(this);
 }

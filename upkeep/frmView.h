@@ -70,6 +70,8 @@ class frmView : public QDialog {
     knowledge::KnowledgeBase& kb_;
     knowledge::ListSeen& seen_;
     bool unloaded_ = false;
+    // The redraw follows a box that has just closed.
+    bool backFromBox_ = false;
 };
 
 }  // namespace upkeep

@@ -65,11 +65,27 @@ class Speech:
             text = "".join(self._text)
         return UTTERANCE.findall(text)
 
+    def quiet(self, alive=None, timeout=15.0):
+        """Waits until Orca has said nothing new for a moment, and returns
+        what it said since the mark (the last step's utterances)."""
+        deadline = time.monotonic() + timeout
+        count, since = len(self.said()), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.05)
+            if alive is not None:
+                alive()
+            now = len(self.said())
+            if now != count:
+                count, since = now, time.monotonic()
+            elif time.monotonic() - since > 0.8:
+                break
+        return self.said()
+
     def wait_for(self, *pieces, timeout=60.0, alive=None, explain=lambda: ""):
         """Waits until Orca has said each piece since the mark, in this order
         (several may come in one utterance); the mark then moves on past the
         utterance of the last of them."""
-        deadline = time.time() + timeout
+        deadline = time.monotonic() + timeout
         while True:
             said = self.said()
             at = self.mark
@@ -85,7 +101,7 @@ class Speech:
                 return
             if alive is not None:
                 alive()
-            if time.time() > deadline:
+            if time.monotonic() > deadline:
                 heard = "\n  ".join(repr(s) for s in said[self.mark:]) or "(nothing)"
                 fail(f"Orca never said {pieces[found]!r}; since the last step it said:\n  {heard}"
                      + explain())
@@ -140,7 +156,7 @@ def main():
                 subprocess.run(command, env=env, check=True)
             speech.wait_for(*heard, timeout=timeout, alive=both_running)
 
-        step([], "Ponderix, ", "START push button", timeout=120)
+        step([], "The Ponderix team, 2026", "START push button", timeout=120)
         step(["Return"], "alert Ponderix", "Think of an object.",
              "Then answer the questions that follow.", "OK push button")
         step(["Return"], "Ponderix frame", "Yes: Is it alive?")
@@ -164,20 +180,41 @@ def main():
         step(["Return"], "alert Add - Step 2", "Please answer the following question:",
              "Does a mouse squeak?", "Yes push button")
         step(["y"], "Ponderix frame", "Yes: Is it alive?")
+        notes = [u for u in speech.said() if "Note: type the object" in u]
+        if len(notes) != 1:
+            fail(f"the teaching note was heard {len(notes)} times, not once: {notes}")
 
-        # The record editor: each move says where it went.
+        def heard_once(keys, record):
+            """A move in the editor: the whole record is heard, and its
+            position number once, with nothing said twice or cut."""
+            start = len(speech.quiet(alive=both_running))
+            step(keys, record)
+            said = speech.quiet(alive=both_running)[start:]
+            numbers = [u for u in said
+                       if re.search(r"Position number:?( slider)? \d+", u) or re.fullmatch(r"\d+\.?", u)]
+            if len(numbers) != 1:
+                fail(f"after {keys} the position was heard {len(numbers)} times: {said}")
+
+        # The record editor: each move says where it went, once, whole.
         step(["F1"], "Edit the list dialog", "Position number slider")
-        step(["alt+u"], "Position number: 2. Does it bark?")
-        step(["alt+g"], "Position number: 3. Does it squeak?")
-        step(["alt+b"], "Position number: 2. Does it bark?")
-        step(["Left"], "Position number: 1. Is it alive?")
+        heard_once(["alt+u"], "Position number: 2. Does it bark? Yes: A dog. No: position 3.")
+        heard_once(["alt+g"], "Position number: 3. Does it squeak? Yes: A mouse. No: A cat.")
+        heard_once(["alt+b"], "Position number: 2. Does it bark? Yes: A dog. No: position 3.")
+        heard_once(["Left"], "Position number: 1. Is it alive? Yes: position 2. No: A house.")
+        step(["alt+p"], "New position number", "Enter the position number to go to.")
+        # Back from the box the slider is read with its position, then the rest.
+        heard_once(["3", "Return"], "Does it squeak? Yes: A mouse. No: A cat.")
         step(["alt+r"], "alert Ponderix",
              "These changes will only take effect once you restart the program.",
              "Close the program now and restart it.", "OK push button")
         step(["Return"], "Yes: Is it alive?")
 
         # The lists window reads its items as the player moves.
+        start = len(speech.quiet(alive=both_running))
         step(["F2"], "Display dialog", "Does it bark?")
+        headings = [u for u in speech.said()[start:] if "Display the list of:" in u]
+        if len(headings) != 1:
+            fail(f"the lists' heading was heard {len(headings)} times, not once: {headings}")
         step(["Down"], "Does it squeak?")
         step(["Down"], "Is it alive?")
         step(["Escape"], "Yes: Is it alive?")

@@ -55,8 +55,8 @@ def is_node(node, role, name):
 
 def find(app, role, name, timeout=30.0):
     """The first showing node of role whose name is name."""
-    deadline = time.time() + timeout
-    while time.time() < deadline:
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
         for node in walk(app):
             try:
                 if node.getRoleName() == role and node.name == name and showing(node):
@@ -70,10 +70,10 @@ def find(app, role, name, timeout=30.0):
 
 def until(read, wanted, timeout=30.0):
     """What read() gives once it gives wanted, or at the deadline."""
-    deadline = time.time() + timeout
+    deadline = time.monotonic() + timeout
     while True:
         value = read()
-        if value == wanted or time.time() > deadline:
+        if value == wanted or time.monotonic() > deadline:
             return value
         time.sleep(0.1)
 
@@ -133,8 +133,8 @@ def window(app, role, name, timeout=30.0, prefix=False):
                 continue
         return found
 
-    deadline = time.time() + timeout
-    while time.time() < deadline:
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
         for shown_role, shown_name in windows():
             if shown_role == role and (shown_name.startswith(name) if prefix else
                                        shown_name == name):
@@ -150,8 +150,8 @@ def type_into(node, text):
 
 
 def find_app(process, timeout=60.0):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
         if process.poll() is not None:
             fail("the game ended before it could be reached")
         desktop = pyatspi.Registry.getDesktop(0)
@@ -211,7 +211,7 @@ def game_for_a_player(launcher):
 
 def main():
     with game_for_a_player(sys.argv[1]) as (game, app, play):
-        window(app, "frame", "Ponderix, ", prefix=True)  # the start window
+        window(app, "frame", "The Ponderix team, 2026")  # the start window
         press(find(app, "push button", "START"))
         window(app, "alert", "Ponderix")
         find(app, "label", "Think of an object.\nThen answer the questions that follow.")

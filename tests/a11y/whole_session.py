@@ -29,8 +29,8 @@ def open_menu(node):
 
 def gone(app, role, name, timeout=30.0):
     """Waits until no showing node of role is named name."""
-    deadline = time.time() + timeout
-    while time.time() < deadline:
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
         if not any(is_node(n, role, name) for n in walk(app)):
             return
         time.sleep(0.1)
@@ -60,7 +60,7 @@ def main():
         open_menu(find(app, "menu item", "Menu"))
         press(find(app, "menu item", "Edit the Objects / Questions"))
         press(find(app, "push button", "Up one position"))
-        find(app, "label", "Position number: 2")
+        find(app, "notification", "Position number: 2. Does it bark? Yes: A dog. No: position 3.")
         press(find(app, "push button", "Return to the program"))
         press(find(app, "push button", "OK"))  # the restart advice
         gone(app, "push button", "OK")

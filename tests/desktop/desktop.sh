@@ -4,7 +4,7 @@
 # a play folder in a temporary folder, and the helpers to wait and fail.
 # Before sourcing: shots (a folder for screenshots, or empty). After it:
 # work, pids (killed and waited for on exit), fail, wait_for, active_is,
-# shot.
+# shot, start_game.
 set -euo pipefail
 work="$(mktemp -d)"
 pids=()
@@ -46,6 +46,17 @@ front_window() {
 }
 active_is() { [ "$(xdotool getwindowname "$(front_window)" 2>/dev/null)" = "$1" ]; }
 shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
+# Starts $game in the play folder, presses START and answers the box that
+# follows: the board is on its way. Sets game_pid.
+start_game() {
+    (cd "$work/play" && exec "$game") >"$work/game.log" 2>&1 &
+    game_pid=$!
+    pids+=("$game_pid")
+    wait_for "no start window" active_is "The Ponderix team, 2026"
+    xdotool key Return  # START
+    wait_for "no think box" active_is Ponderix
+    xdotool key Return
+}
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)

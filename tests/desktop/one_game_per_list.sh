@@ -45,7 +45,7 @@ other="$(xdotool search --onlyvisible --name '^other$' | head -1)"
 (cd "$work/play" && exec "$game") >"$work/game1.log" 2>&1 &
 first=$!
 pids+=("$first")
-start="Ponderix, the Ponderix team, 2026"
+start="The Ponderix team, 2026"
 wait_for "the first game's start window did not show" active_is "$start"
 lock="$work/play/.objects.lst.lock"
 [ "$(head -1 "$lock")" = "$first" ] || fail "the lock $lock does not name the first game"

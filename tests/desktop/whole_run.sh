@@ -21,13 +21,7 @@ to_board() {
     wait_for "$1 (it never took the keyboard)" active_is Ponderix
 }
 
-(cd "$work/play" && exec "$game") >"$work/game.log" 2>&1 &
-game_pid=$!
-pids+=("$game_pid")
-wait_for "no start window" active_is "Ponderix, the Ponderix team, 2026"
-xdotool key Return  # START
-wait_for "no think box" active_is Ponderix
-xdotool key Return
+start_game
 to_board "no board"
 
 # Yes, no, and no to the guess "a cat"; then the teach by keys.

@@ -192,12 +192,19 @@ TEST(Faults, KilledSavesLeaveTheOldListOrTheNewOneWhole) {
 
         KnowledgeBase loaded;
         const std::string bytes = ReadFile(file);
-        ASSERT_TRUE(bytes == bytesA || bytes == bytesB) << "a cut file after kill " << i;
-        ASSERT_TRUE(LoadKnowledgeBase(loaded, file).ok());
-        ASSERT_TRUE(loaded == a || loaded == b);
+        const bool whole = (bytes == bytesA || bytes == bytesB) &&
+                           LoadKnowledgeBase(loaded, file).ok() && (loaded == a || loaded == b);
+        if (!whole) {
+            ADD_FAILURE() << "a cut or unreadable list after kill " << i;
+            WriteFile(file, bytesA);  // the next kill starts from a whole list again
+            continue;
+        }
         ++survived;
     }
     const int stale = EntriesIn(dir) - 1;
+    // The count of kills after which the list was whole: the figure a reader
+    // of the report compares with the number of kills.
+    RecordProperty("kills", kKills);
     RecordProperty("kills_survived", survived);
     RecordProperty("stale_temporary_files", stale);
 

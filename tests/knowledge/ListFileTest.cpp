@@ -343,13 +343,37 @@ TEST_F(ListFileTest, FileOverTheLimitIsRefusedUnreadWithItsSize) {
     EXPECT_EQ(kb.Questions[1].size(), static_cast<size_t>(kMaxListBytes - 8));
 }
 
-TEST_F(ListFileTest, MissingFileCannotBeOpenedAndLeavesTables) {
-    KnowledgeBase kb;
-    kb.PositionCount = 3;
-    const LoadOutcome out = LoadKnowledgeBase(kb, file_);
-    EXPECT_EQ(out.error, LoadError::CannotOpen);
-    EXPECT_FALSE(out.reason.empty());
-    EXPECT_EQ(kb.PositionCount, 3);
+// Only a list that is not there is missing; a list that is there but cannot
+// be opened says the system's reason. Either way the tables stay.
+TEST_F(ListFileTest, AMissingListIsToldFromOneThatCannotBeOpened) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        bool belowIt;  // the list is looked for below what make made
+        LoadError error;
+        const char* reason;
+    } cases[] = {
+        {"no file", [](const fs::path&) {}, false, LoadError::Missing, "No such file or directory"},
+        {"a link to nothing",
+         [](const fs::path& f) { fs::create_symlink(f.parent_path() / "gone", f); }, false,
+         LoadError::Missing, "No such file or directory"},
+        {"a loop of links", [](const fs::path& f) { fs::create_symlink(f, f); }, false,
+         LoadError::CannotOpen, "Too many levels of symbolic links"},
+        {"a file where a folder should be",
+         [](const fs::path& f) { testing_support::WriteFile(f, kOneRecordList); }, true,
+         LoadError::CannotOpen, "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(file_);
+        KnowledgeBase kb;
+        kb.PositionCount = 3;
+        const LoadOutcome out = LoadKnowledgeBase(kb, c.belowIt ? file_ / kListFileName : file_);
+        EXPECT_EQ(out.error, c.error);
+        EXPECT_EQ(out.reason, c.reason);
+        EXPECT_EQ(kb.PositionCount, 3);
+        fs::remove(file_);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "Lists.h"
 #include "knowledge/TextHelpers.h"
 
 namespace knowledge {
@@ -28,6 +29,53 @@ TEST(SentenceCase, FirstUpperRestLower) {
         EXPECT_EQ(SentenceCase(c.in), c.out) << c.in;
 }
 
+// A language that capitalises its nouns keeps every letter as typed; only a
+// question's first letter is raised, and a new list's objects keep theirs.
+TEST(ShownCase, FoldsCaseOnlyWhereTheLanguageDoes) {
+    const struct {
+        std::string in;
+        std::string english;
+        std::string kept;
+    } cases[] = {
+        {"", "", ""},
+        {"lebt es im Wasser", "Lebt es im wasser", "Lebt es im Wasser"},
+        {"\xfc"
+         "bers MEER",
+         "\xdc"
+         "bers meer",
+         "\xdc"
+         "bers MEER"},  // ü -> Ü
+        {"ein Hund", "Ein hund", "Ein Hund"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(ShownCase(c.in), c.english);
+        EXPECT_EQ(StoredObjectCase(c.in), LowerCase(c.in));
+        const testing_support::ScopedLanguageRules german(testing_support::RulesWithoutArticles());
+        EXPECT_EQ(ShownCase(c.in), c.kept);
+        EXPECT_EQ(StoredObjectCase(c.in), c.in);
+        EXPECT_EQ(QuestionCaption(c.in), c.kept + "?");
+    }
+}
+
+TEST(Fill, PutsEachPartInItsPlaceOnce) {
+    const struct {
+        const char* pattern;
+        std::string out;
+    } cases[] = {
+        {"distinguish %1 from %2.", "distinguish a dog from a cat."},
+        {"%2 und %1", "a cat und a dog"},  // a translation may turn the order round
+        {"%1%1", "a doga dog"},
+        {"100% sure, %3 stays", "100% sure, %3 stays"},
+        {"ends in %", "ends in %"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Fill(c.pattern, {"a dog", "a cat"}), c.out) << c.pattern;
+    // A part is put in as it is, even one that reads like a place.
+    EXPECT_EQ(Fill("%1 and %2", {"%2", "x"}), "%2 and x");
+}
+
 TEST(QuestionCaption, AddsTheMarkOnlyWhenMissing) {
     const TextCase cases[] = {
         {"", "?"},
@@ -38,6 +86,27 @@ TEST(QuestionCaption, AddsTheMarkOnlyWhenMissing) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(QuestionCaption(c.in), c.out) << c.in;
+}
+
+// The three readings of the retired entry's mark, side by side: the lists'
+// questions, the lists' objects (as sentence case shows them), the editor.
+TEST(DeletedMarker, EachWindowReadsItByItsOwnRule) {
+    const struct {
+        const char* text;
+        bool exactly, inSentenceCase, inAnyCase;
+    } cases[] = {
+        {"DELETED", true, false, true},    {"Deleted", false, true, true},
+        {"deleted", false, false, true},   {"DeLeTeD", false, false, true},
+        {" DELETED", false, false, false}, {"DELETED ", false, false, false},
+        {"Deleted ", false, false, false}, {"DELETED?", false, false, false},
+        {"", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsDeletedExactly(c.text), c.exactly);
+        EXPECT_EQ(IsDeletedInSentenceCase(c.text), c.inSentenceCase);
+        EXPECT_EQ(IsDeletedInAnyCase(c.text), c.inAnyCase);
+    }
 }
 
 TEST(NumberValue, ReadsLeniently) {

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <functional>
 
 #include "BoardFixture.h"
+#include "knowledge/TextHelpers.h"
 #include "play/BoardLogic.h"
 #include "play/frmAdd.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Encoding.h"
 
 namespace play {
 namespace {
@@ -69,6 +75,55 @@ TEST_F(BoardTest, WorkedExampleStepByStep) {
     EXPECT_TRUE(Bold(1));
     EXPECT_FALSE(board->Yes[1]->isChecked() || board->No[1]->isChecked());
     EXPECT_EQ(s.CurrentRow, 1);
+}
+
+// Every question within its limit shows whole on its row, bold or not: a
+// long one in a smaller font, and one of wide letters, which no readable
+// size fits, elided in the middle with its "?" kept and the whole question
+// in its tooltip and read out whole.
+TEST_F(BoardTest, AQuestionOfAnyLengthShowsWholeOnItsRow) {
+    // Shown in sentence case: one capital, then the widest small letter.
+    const std::string wide = std::string(73, 'M');  // with its "?": 74 characters
+    const struct {
+        std::string question;
+        bool smaller;  // in a smaller font
+        bool elided;
+    } cases[] = {
+        {"Does it bark", false, false},
+        {"Is it something that you would usually find in the kitchen or the bathroom", false,
+         false},
+        {std::string(48, 'M'), true, false},
+        {wide, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        FillChain(state.kb, 2);
+        state.kb.Questions[1] = state.kb.Questions[2] = c.question;
+        Open();
+        ClickYes(1);  // row 1 plain, row 2 bold
+        const QString caption = toolkit::FromBytes(knowledge::QuestionCaption(c.question));
+        for (int r : {1, 2}) {
+            SCOPED_TRACE(r);
+            auto* label = static_cast<toolkit::FittingLabel*>(board->Label1[r]);
+            const toolkit::FittingLabel::Fit fit = label->CurrentFit();
+            EXPECT_EQ(label->text(), caption);
+            EXPECT_EQ(fit.font.bold(), r == 2);
+            EXPECT_GE(fit.font.pointSizeF(), toolkit::FittingLabel::kSmallestPoints);
+            EXPECT_EQ(fit.font.pointSizeF() < label->font().pointSizeF(), c.smaller);
+            EXPECT_LE(QFontMetrics(fit.font).horizontalAdvance(fit.shown),
+                      label->contentsRect().width());
+            EXPECT_TRUE(fit.shown.endsWith("?"));
+            EXPECT_EQ(fit.elided, c.elided);
+            EXPECT_EQ(fit.shown == caption, !c.elided);
+            EXPECT_EQ(board->Yes[r]->accessibleName(), "Yes: " + caption);
+            QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(label, &hover);
+            EXPECT_EQ(QToolTip::text(), c.elided ? caption : QString());
+            QToolTip::hideText();
+        }
+        board->close();
+        testing_support::Flush();
+    }
 }
 
 TEST_F(BoardTest, KeysAnswerTheCurrentRowInEitherCase) {
@@ -328,6 +383,14 @@ TEST(BoardLogic, GuessRowsAreToldByTheirLastTwoCharacters) {
     EXPECT_EQ(GuessCaption("A Cat"), "Is it A Cat? ");
     EXPECT_FALSE(IsGuessCaption("Is it red?"));
     EXPECT_FALSE(IsGuessCaption("?"));
+}
+
+// The guess row reads as the language asks, and is still told from a question.
+TEST(BoardLogic, GuessRowsFollowTheLanguage) {
+    const testing_support::ScopedLanguageRules german(testing_support::RulesWithoutArticles());
+    EXPECT_EQ(GuessCaption("eine Katze"), "Ist es eine Katze? ");
+    EXPECT_TRUE(IsGuessCaption(GuessCaption("eine Katze")));
+    EXPECT_FALSE(IsGuessCaption("Ist es rot?"));
 }
 
 }  // namespace

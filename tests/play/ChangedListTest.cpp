@@ -25,6 +25,7 @@
 #include "TestFiles.h"
 #include "Windows.h"
 #include "knowledge/ListFile.h"
+#include "knowledge/Messages.h"
 #include "play/frmAdd.h"
 #include "play/frmMain2.h"
 #include "play/frmStart.h"
@@ -32,6 +33,7 @@
 #include "toolkit/Encoding.h"
 #include "toolkit/SaveReport.h"
 #include "toolkit/Settings.h"
+#include "toolkit/Translation.h"
 #include "upkeep/frmDel.h"
 #include "upkeep/frmView.h"
 
@@ -162,7 +164,7 @@ class ChangedListTest : public ::testing::Test {
 };
 
 bool IsChangedBox(const ShownBox& box) {
-    return box.text == toolkit::FromBytes(toolkit::ChangedOnDiskText());
+    return box.text == toolkit::Tr(knowledge::ChangedOnDiskText());
 }
 
 // The reset writes the file only: the game in progress goes on with its

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
+#include "EveryWindow.h"
 #include "Modal.h"
 #include "ScriptedBoxes.h"
 #include "TestFiles.h"
@@ -51,64 +52,11 @@ using toolkit::Answer;
 
 const std::string& kTwoRecords = testing_support::kTwoRecordList;
 
-// An access key presses its button with a short animation, as a click: done
-// once no button of the window is held down any longer.
-void AccessKey(QWidget* target, Qt::Key key) {
-    const QPointer<QWidget> window = target->window();
-    QTest::keyClick(target, key, Qt::AltModifier);
-    const bool released = QTest::qWaitFor(
-        [&window] {
-            if (!window)
-                return true;
-            for (const QAbstractButton* b : window->findChildren<QAbstractButton*>())
-                if (b->isDown())
-                    return false;
-            return true;
-        },
-        5000);
-    EXPECT_TRUE(released) << "the pressed button was never released";
-    // Its Click runs from the event loop.
-    testing_support::Settle();
-}
-
-// Waits for the menu that an access key opens.
-bool MenuOpens() {
-    return QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000);
-}
-
-QWidget* Focus(QWidget* window) {
-    QWidget* w = QApplication::focusWidget();
-    return w && w->window() == window ? w : window;
-}
-
 // Every window of the program, built as it first shows, on the two-record
 // list; the board holds a game with a guess on row 3.
-class EveryWindow : public ::testing::Test {
+class EveryWindow : public EveryWindowFixture {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(knowledge::ParseKnowledgeBase(kTwoRecords, state.kb).ok());
-        windows.push_back(new frmStart(state));
-        auto* board = new frmMain2(state);
-        board->show();
-        QTest::mouseClick(board->Yes[1], Qt::LeftButton, {}, QPoint(6, 6));
-        QTest::mouseClick(board->No[2], Qt::LeftButton, {}, QPoint(6, 6));
-        windows.push_back(board);
-        windows.push_back(new frmAdd(state));
-        windows.push_back(new upkeep::frmView(board, state.kb, state.listSeen));
-        windows.push_back(new upkeep::Form1(state.kb));
-        windows.push_back(new upkeep::frmDel(board, state.listSeen));
-        for (QWidget* w : windows)
-            w->show();
-    }
-    void TearDown() override {
-        boxes.Press(Answer::Ok);  // the editor's restart message as it closes
-        CloseAllWindows();
-    }
-
-    testing_support::TempWorkDir temp;
-    testing_support::ScriptedBoxes boxes;
-    Module1 state;
-    std::vector<QWidget*> windows;
+    void SetUp() override { OpenOn(kTwoRecords); }
 };
 
 TEST_F(EveryWindow, EveryControlHasAnAccessibleName) {
@@ -142,10 +90,27 @@ TEST_F(EveryWindow, EveryWindowIsAWindowOrADialogToAScreenReader) {
     }
 }
 
-// The room a caption needs inside its control, in the control's own font.
-int CaptionWidth(const QWidget* w, QString text) {
-    text.remove(QLatin1Char('&'));
-    return w->fontMetrics().horizontalAdvance(text);
+// Every window is fixed in size, so none offers maximise; only the start
+// window, the board and the teaching dialog (which is not modal) offer
+// minimise, and a window that does not comes back when a window manager
+// minimises it all the same.
+TEST_F(EveryWindow, WindowButtonsMatchTheWindow) {
+    for (QWidget* window : windows) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        const Qt::WindowFlags flags = window->windowFlags();
+        const bool minimise = window->objectName() == "frmStart" ||
+                              window->objectName() == "frmMain2" ||
+                              window->objectName() == "frmAdd";
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), minimise);
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_EQ(window->minimumSize(), window->maximumSize());
+        if (minimise)
+            continue;
+        window->setWindowState(Qt::WindowMinimized);  // as Qt's own title bar asks
+        EXPECT_TRUE(QTest::qWaitFor([window] { return !window->isMinimized(); }, 5000));
+        EXPECT_TRUE(window->isVisible());
+    }
 }
 
 TEST_F(EveryWindow, NoCaptionIsClippedByItsControl) {
@@ -153,31 +118,14 @@ TEST_F(EveryWindow, NoCaptionIsClippedByItsControl) {
                              ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                              : 1.0;
     SCOPED_TRACE("QT_SCALE_FACTOR " + std::to_string(scale));
-    for (QWidget* window : windows) {
-        for (QWidget* w : window->findChildren<QWidget*>()) {
-            if (!w->isVisible())
-                continue;
-            const std::string name =
-                window->objectName().toStdString() + "." + w->objectName().toStdString();
-            if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
-                const QRect room = label->contentsRect();
-                if (label->wordWrap())
-                    EXPECT_LE(label->heightForWidth(room.width()), room.height()) << name;
-                else
-                    EXPECT_LE(CaptionWidth(label, label->text()), room.width()) << name;
-            } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
-                const int indicator =
-                    radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr,
-                                                radio) +
-                    radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio);
-                EXPECT_LE(indicator + CaptionWidth(radio, radio->text()), radio->width()) << name;
-            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-                EXPECT_LE(CaptionWidth(button, button->text()) + 6, button->width()) << name;
-            } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
-                EXPECT_LE(CaptionWidth(frame, frame->title()), frame->width()) << name;
-            }
-        }
-    }
+    for (const std::string& clipped : ClippedCaptions(windows))
+        ADD_FAILURE() << clipped;
+}
+
+// Alt and a letter presses one control of a window, or opens one menu.
+TEST_F(EveryWindow, NoTwoControlsOfAWindowShareAnAccessKey) {
+    for (const std::string& clash : ClashingAccessKeys(windows))
+        ADD_FAILURE() << clash;
 }
 
 // An option button's round indicator is drawn whole inside its button, on

@@ -75,7 +75,7 @@ TEST(MalformedList, EachLoadsAndPlaysOrIsRefusedWithItsLine) {
         const char* says;  // for a refusal: the line it names
     } cases[] = {
         {"cut after two lines", OneRecord("a dog") + "Q\r\nY\r\n", Expect::Refused, "line 4"},
-        {"3003 lines", Lines(3003), Expect::Refused, "line 3001"},
+        {"3003 lines", Lines(3003), Expect::Refused, "Line 3001 starts record 1001."},
         {"NUL bytes", std::string("Is it\0 alive?\r\na dog\r\na house\r\n", 31), Expect::Plays,
          nullptr},
         {"LF only", "Is it alive?\na dog\na house\n", Expect::Plays, nullptr},
@@ -119,6 +119,13 @@ TEST(MalformedList, EachLoadsAndPlaysOrIsRefusedWithItsLine) {
                 EXPECT_EQ(boxes.shown[0].icon, c.expect == Expect::BadReference
                                                    ? toolkit::Icon::Warning
                                                    : toolkit::Icon::Information);
+                if (c.expect == Expect::BadReference) {
+                    EXPECT_TRUE(boxes.shown[0].text.startsWith("The list refers to position "));
+                } else {
+                    EXPECT_EQ(boxes.shown[0].text,
+                              "A game holds at most 200 questions, and this one has reached "
+                              "that limit.\r\nA new game starts now.");
+                }
                 EXPECT_EQ(state.board.CurrentRow, 1);  // a new game
                 EXPECT_EQ(state.board.PageStart, 1);
             }
@@ -197,10 +204,11 @@ TEST(MalformedList, StrangeFilesAreRefusedUnreadSayingWhatTheyAre) {
         const char* says;
     } cases[] = {
         {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
-         "it is a symbolic link to a character device, not a regular file."},
+         "It is a symbolic link to a character device, not a regular file, and the game reads its "
+         "list only from a regular file."},
         {"a FIFO with no writer",
          [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
-         "it is a named pipe (FIFO), not a regular file."},
+         "It is a named pipe (FIFO), not a regular file"},
         {"a socket",
          [&socketFd](const fs::path& f) {
              socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -211,25 +219,28 @@ TEST(MalformedList, StrangeFilesAreRefusedUnreadSayingWhatTheyAre) {
              ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
              ASSERT_EQ(::listen(socketFd, 1), 0);
          },
-         "it is a socket, not a regular file."},
+         "It is a socket, not a regular file"},
+        // A folder is not told that the file has not been changed.
         {"a folder", [](const fs::path& f) { fs::create_directory(f); },
-         "it is a folder, not a regular file."},
+         "It is a folder, not a regular file, and the game reads its list only from a regular "
+         "file.\r\n\r\nNothing has been read from it or written to it. Move it out of the way, "
+         "put a list file named objects.lst in its place, and start the program again."},
         {"a sparse file of 4 GiB",
          [](const fs::path& f) {
              WriteFile(f, OneRecord("a dog"));
              fs::resize_file(f, std::uintmax_t{4} << 30);
          },
-         "it is 4294967296 bytes long, more than the 16777216 bytes (16 MiB) that a list may "
-         "hold."},
+         "It is 4294967296 bytes long, more than the 16777216 bytes (16 MiB) that a list may "
+         "hold.\r\n\r\nThe file has not been changed."},
         {"100 MB of empty lines", [](const fs::path& f) { WriteRepeated(f, "\r\n", 52428800); },
-         "it is 104857600 bytes long"},
+         "It is 104857600 bytes long"},
         {"100 MB of lines of a", [](const fs::path& f) { WriteRepeated(f, "a\n", 52428800); },
-         "it is 104857600 bytes long"},
+         "It is 104857600 bytes long"},
         {"16 MiB of lines of a, just within the limit",
          [](const fs::path& f) { WriteRepeated(f, "a\n", 8388608); },
-         "it holds more than 1000 records (line 3001 starts record 1001)."},
+         "It holds more than 1000 records. Line 3001 starts record 1001."},
         {"3001 records", [](const fs::path& f) { WriteFile(f, Lines(9003)); },
-         "it holds more than 1000 records (line 3001 starts record 1001)."},
+         "It holds more than 1000 records. Line 3001 starts record 1001."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,7 +272,7 @@ TEST(MalformedList, StrangeFilesAreRefusedUnreadSayingWhatTheyAre) {
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].title, "Critical stop");
         EXPECT_EQ(boxes.shown[0].icon, toolkit::Icon::Error);
-        EXPECT_TRUE(boxes.shown[0].text.startsWith("The list file objects.lst cannot be used: "))
+        EXPECT_TRUE(boxes.shown[0].text.startsWith("The list file objects.lst cannot be used.\r\n"))
             << boxes.shown[0].text.toStdString();
         EXPECT_NE(boxes.shown[0].text.indexOf(c.says), -1) << boxes.shown[0].text.toStdString();
         EXPECT_EQ(testing_support::OpenWindow<frmMain2>(), nullptr);

@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A list the player may not write, through a real teach: the save says why
 // and replaces nothing, and the list keeps its bytes, mode and owner.
-// Permission bits do not stop root, so a test run as root runs this test
-// again, in a copy of its binary, as another user.
+// Run as root, it runs itself again as another user (AsPlayer.h).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -22,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "AsPlayer.h"
 #include "ScriptedBoxes.h"
 #include "TestFiles.h"
 #include "Windows.h"
@@ -40,8 +37,8 @@ using testing_support::ReadFile;
 using testing_support::WriteFile;
 using toolkit::Answer;
 
-constexpr uid_t kPlayer = 65534;  // nobody
-constexpr gid_t kPlayerGroup = 65534;
+using testing_support::kPlayer;
+using testing_support::kPlayerGroup;
 constexpr const char* kFolderVariable = "PONDERIX_PROTECTED_LIST_FOLDER";
 
 // Plays to the guess "a dog", says it is wrong, teaches "a wolf" and checks
@@ -76,7 +73,7 @@ void TeachInFolder(const fs::path& folder) {
     EXPECT_EQ(boxes.shown[1].icon, toolkit::Icon::Error);
     EXPECT_EQ(boxes.shown[1].text,
               "The list could not be saved to objects.lst.\r\n"
-              "objects.lst may not be changed: Permission denied\r\n\r\n"
+              "The file objects.lst may not be changed (Permission denied).\r\n\r\n"
               "What you taught stays in use until the program ends.");
     // The game goes on with what it was taught.
     EXPECT_EQ(state.kb.PositionCount, 3);
@@ -85,73 +82,13 @@ void TeachInFolder(const fs::path& folder) {
     QDir::setCurrent(old);
 }
 
-// Runs this test as the player, in the folder; the child's output on failure.
-std::string RunAsPlayer(const fs::path& base, const fs::path& folder) {
-    // A copy of this binary that the player may run, wherever the build lies.
-    const QString binary = QString::fromStdString((base / "tests").string());
-    QFile::remove(binary);
-    if (!QFile::copy(QCoreApplication::applicationFilePath(), binary))
-        return "cannot copy the test binary";
-    fs::permissions(binary.toStdString(), fs::perms::owner_all | fs::perms::group_read |
-                                              fs::perms::group_exec | fs::perms::others_read |
-                                              fs::perms::others_exec);
-    const fs::path tmp = base / "tmp";
-    fs::create_directory(tmp);
-    if (::chown(tmp.c_str(), kPlayer, kPlayerGroup) != 0)
-        return "cannot hand the temporary folder to the player";
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kFolderVariable, QString::fromStdString(folder.string()));
-    env.insert("TMPDIR", QString::fromStdString(tmp.string()));
-    env.insert("HOME", QString::fromStdString(tmp.string()));
-    env.remove("XDG_RUNTIME_DIR");
-    // The leak suppressions of a sanitizer build, where the player can read them.
-    QString lsan = env.value("LSAN_OPTIONS");
-    const qsizetype at = lsan.indexOf("suppressions=");
-    if (at >= 0) {
-        const qsizetype from = at + 13;
-        const qsizetype to = lsan.indexOf(':', from);
-        const QString file = lsan.mid(from, to < 0 ? -1 : to - from);
-        const QString copy = QString::fromStdString((base / "lsan.supp").string());
-        QFile::copy(file, copy);
-        lsan.replace(from, file.size(), copy);
-        env.insert("LSAN_OPTIONS", lsan);
-    }
-
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start("setpriv",
-                {"--reuid=" + QString::number(kPlayer), "--regid=" + QString::number(kPlayerGroup),
-                 "--clear-groups", "--", binary, "--gtest_filter=ProtectedList.*"});
-    if (!child.waitForFinished(120000)) {
-        child.kill();
-        child.waitForFinished(10000);
-        return "the player's run did not end: " + child.readAll().toStdString();
-    }
-    const std::string output = child.readAll().toStdString();
-    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
-        output.find("[  PASSED  ] 1 test") == std::string::npos)
-        return "the player's run failed:\n" + output;
-    return {};
-}
-
-bool SetprivWorks() {
-    QProcess probe;
-    probe.start("setpriv",
-                {"--reuid=" + QString::number(kPlayer), "--regid=" + QString::number(kPlayerGroup),
-                 "--clear-groups", "--", "true"});
-    return probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit &&
-           probe.exitCode() == 0;
-}
-
 TEST(ProtectedList, SaveLeavesAListThePlayerMayNotWriteAndSaysWhy) {
     if (const char* folder = std::getenv(kFolderVariable)) {
         TeachInFolder(folder);
         return;
     }
     const bool root = ::geteuid() == 0;
-    if (root && !SetprivWorks())
+    if (root && !testing_support::SetprivWorks())
         GTEST_SKIP() << "running as root, and setpriv cannot run the test as another user";
 
     const struct {
@@ -193,7 +130,10 @@ TEST(ProtectedList, SaveLeavesAListThePlayerMayNotWriteAndSaysWhy) {
         ASSERT_EQ(::stat(list.c_str(), &before), 0);
 
         if (root) {
-            EXPECT_EQ(RunAsPlayer(base, folder), "");
+            EXPECT_EQ(testing_support::RunTestAsPlayer(
+                          base, "ProtectedList.SaveLeavesAListThePlayerMayNotWriteAndSaysWhy",
+                          kFolderVariable, QString::fromStdString(folder.string())),
+                      "");
         } else {
             TeachInFolder(folder);
         }

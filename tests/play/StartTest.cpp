@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
@@ -9,10 +10,14 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
+#include "AsPlayer.h"
 #include "BoardFixture.h"
 #include "ScriptedBoxes.h"
 #include "TestFiles.h"
@@ -158,8 +163,8 @@ TEST_F(StartTest, RefusedListSaysWhatIsWrongAndWhereThenEndsLeavingItAlone) {
         std::string bytes;
         const char* says;
     } cases[] = {
-        {"", "the file is empty"},
-        {"\r\n", "line 1"},
+        {"", "It is empty."},
+        {"\r\n", "It holds no record, only empty lines."},
         {testing_support::kOneRecordList + "Q\r\nY\r\n", "line 4"},
     };
     for (const auto& c : cases) {
@@ -178,11 +183,85 @@ TEST_F(StartTest, RefusedListSaysWhatIsWrongAndWhereThenEndsLeavingItAlone) {
     }
 }
 
+// The box for a list that is there but cannot be opened, for the system's reason.
+QString CannotBeOpened(const char* reason) {
+    return QStringLiteral("The list file objects.lst cannot be used.\r\nIt could not be opened (") +
+           reason +
+           ").\r\n\r\nNothing has been changed. Start the program again once the file can be "
+           "read.";
+}
+
+// "Not found" is for a list that is not there; a list that is there but
+// cannot be opened says the system's reason in the same box.
+TEST_F(StartTest, AListThatCannotBeOpenedSaysTheSystemsReasonAndEnds) {
+    toolkit::SaveSetting("Ponderix", "Settings", "Data", " 3");
+    std::filesystem::create_symlink("objects.lst", temp.path() / "objects.lst");
+    PressStart(1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Critical stop");
+    EXPECT_EQ(boxes.shown[0].icon, toolkit::Icon::Error);
+    EXPECT_EQ(boxes.shown[0].text, CannotBeOpened("Too many levels of symbolic links"));
+    EXPECT_FALSE(AnyWindowOpen());
+}
+
+constexpr const char* kUnreadableFolderVariable = "PONDERIX_UNREADABLE_LIST_FOLDER";
+
+// As the player, in the folder of a list the player may not read: START.
+void StartOnUnreadableList(const std::filesystem::path& folder) {
+    testing_support::TempWorkDir temp;  // the player's own settings
+    toolkit::SaveSetting("Ponderix", "Settings", "Data", " 3");
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder.string())));
+    testing_support::ScriptedBoxes boxes;
+    boxes.Press(Answer::Ok);
+    Module1 state;
+    auto* start = new frmStart(state);
+    start->show();
+    QTest::mouseClick(start->Command1, Qt::LeftButton);
+    testing_support::DeleteClosedWindows();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Critical stop");
+    EXPECT_EQ(boxes.shown[0].text, CannotBeOpened("Permission denied"));
+    EXPECT_FALSE(AnyWindowOpen());
+}
+
+// Another user's list, which the player may not read. Run as root, the test
+// starts the game as another user.
+TEST(StartAsPlayer, AListThePlayerMayNotReadIsNotCalledMissing) {
+    namespace fs = std::filesystem;
+    if (const char* folder = std::getenv(kUnreadableFolderVariable)) {
+        StartOnUnreadableList(folder);
+        return;
+    }
+    const bool root = ::geteuid() == 0;
+    if (root && !testing_support::SetprivWorks())
+        GTEST_SKIP() << "running as root, and setpriv cannot run the game as another user";
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const fs::path base = temporary.path().toStdString();
+    fs::permissions(base, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    const fs::path folder = base / "play";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    const fs::path list = folder / "objects.lst";
+    WriteFile(list, testing_support::kOneRecordList);
+    // Readable by its owner alone: root here, or this user with no rights at all.
+    fs::permissions(list, root ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::none);
+    if (root)
+        EXPECT_EQ(testing_support::RunTestAsPlayer(
+                      base, "StartAsPlayer.AListThePlayerMayNotReadIsNotCalledMissing",
+                      kUnreadableFolderVariable, QString::fromStdString(folder.string())),
+                  "");
+    else
+        StartOnUnreadableList(folder);
+    EXPECT_EQ(ReadFile(list), testing_support::kOneRecordList);
+}
+
 TEST_F(StartTest, StartWindowAsDesigned) {
     auto* start = new frmStart(state);
-    EXPECT_EQ(start->windowTitle(), "Ponderix, the Ponderix team, 2026");
+    EXPECT_EQ(start->windowTitle(), "The Ponderix team, 2026");
     EXPECT_EQ(start->size(), QSize(348, 213));
     EXPECT_LE(testing_support::TitleBarNeed(start->windowTitle()), start->width());
+    EXPECT_LE(testing_support::WaylandTitleBarNeed(start->windowTitle()), start->width());
     EXPECT_EQ(start->Command1->geometry(), QRect(96, 156, 151, 49));
     EXPECT_EQ(start->Command1->text(), "START");
     EXPECT_EQ(start->Label1->text(), "Ponderix");

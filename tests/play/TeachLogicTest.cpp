@@ -83,6 +83,31 @@ TEST(TeachLogic, ReferenceWordShownQuestionAndStep2Text) {
     }
 }
 
+// German's rules: no form test, so no recommendation, and "es" is the word
+// that Step 2 replaces, whose nouns keep their capitals.
+TEST(TeachLogic, ALanguageWithoutArticlesAndWithItsOwnPronoun) {
+    const testing_support::ScopedLanguageRules german(testing_support::RulesWithoutArticles());
+    for (const char* entry : {"Hund", "ein Hund", "Gras", "Schuhe", "a"})
+        EXPECT_TRUE(InAcceptedForm(entry)) << entry;
+    const struct {
+        std::string question;
+        ReferenceWord kind;
+        std::string shown;
+    } cases[] = {
+        {"Kann es fliegen", ReferenceWord::It, "Kann ein Vogel fliegen?"},
+        {"Lebt es im Wasser?", ReferenceWord::It, "Lebt ein Vogel im Wasser?"},
+        {"Frisst es", ReferenceWord::It, "Frisst ein Vogel?"},
+        {"Es fliegt", ReferenceWord::None, "Es fliegt?"},
+        {"Is it big", ReferenceWord::None, "Is it big?"},  // English words are no pronouns here
+        {"Hat es Federn", ReferenceWord::It, "Hat ein Vogel Federn?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        EXPECT_EQ(FindReferenceWord(c.question), c.kind);
+        EXPECT_EQ(ShownQuestion(c.question, "ein Vogel"), c.shown);
+    }
+}
+
 class SpliceTest : public ::testing::Test {
   protected:
     void SetUp() override { FillTwoRecords(kb); }

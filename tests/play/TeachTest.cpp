@@ -17,6 +17,7 @@
 #include "BoardFixture.h"
 #include "ScriptedBoxes.h"
 #include "TestFiles.h"
+#include "Typing.h"
 #include "Windows.h"
 #include "knowledge/FileStamp.h"
 #include "knowledge/ListFile.h"
@@ -252,6 +253,32 @@ TEST_F(TeachTest, WorkedExampleWithAReferenceWordThenTheNextGameGuessesTheNewObj
     EXPECT_EQ(board->Label1[9]->text(), "Is it a cat? ");
 }
 
+// A screen reader or voice control sets each box's text past the keyboard:
+// a character the list cannot hold is refused in the box itself, so that
+// neither the prompt nor the list ever holds anything in its place.
+TEST_F(TeachTest, ACharacterTheListCannotHoldIsRefusedInEachBoxAndNeverSaved) {
+    ASSERT_NO_FATAL_FAILURE(OpenAfterGuess(7, 1, "a dog"));
+    testing_support::SetTextFromOutside(dialog->Text1, QString::fromUtf8("a \u0109at"));
+    EXPECT_EQ(dialog->Text1->text(), "");
+    EXPECT_EQ(Prompt(), "Please type in a question.");
+    Type("a cat");
+    Key(Qt::Key_Tab);
+    testing_support::SetTextFromOutside(dialog->Text2, QString::fromUtf8("Does it \u0109?"));
+    EXPECT_EQ(dialog->Text2->text(), "");
+    Type("Does it purr");
+    testing_support::SetTextFromOutside(dialog->Text1, QString::fromUtf8("a cat \U0001F431"));
+    EXPECT_EQ(dialog->Text1->text(), "a cat");
+    EXPECT_EQ(Prompt(), "Please type in a question that would distinguish a cat from a dog.");
+    boxes.Press(Answer::Yes);
+    Click(dialog->Command1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Add - Step 2");
+    std::vector<Record> want = records;
+    want[6][1] = "*13";
+    want.push_back({"Does it purr", "a cat", "a dog"});
+    EXPECT_EQ(ReadFile(list), Lines(want));
+}
+
 TEST_F(TeachTest, WorkedExampleWithoutAReferenceWord) {
     ASSERT_NO_FATAL_FAILURE(TeachAfter({true, true, false}));
     EXPECT_EQ(state.board.CurrentPosition, 3);
@@ -439,6 +466,7 @@ TEST_F(TeachTest, AddRefusesWithFullTablesOrAnObjectThatIsAReference) {
         QString object;
         bool articleOffered;
         ShownBox box;
+        bool backToObject;  // the refused object's box has the focus again
     } cases[] = {
         {"full",
          true,
@@ -449,7 +477,8 @@ TEST_F(TeachTest, AddRefusesWithFullTablesOrAnObjectThatIsAReference) {
           "Ponderix",
           Icon::Information,
           Buttons::Ok,
-          {}}},
+          {}},
+         false},
         {"reference",
          false,
          "*5",
@@ -460,7 +489,8 @@ TEST_F(TeachTest, AddRefusesWithFullTablesOrAnObjectThatIsAReference) {
           "Try again",
           Icon::Warning,
           Buttons::Ok,
-          {}}},
+          {}},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -486,6 +516,10 @@ TEST_F(TeachTest, AddRefusesWithFullTablesOrAnObjectThatIsAReference) {
         EXPECT_EQ(state.kb, before);
         EXPECT_EQ(ReadFile(list), Lines(records));
         EXPECT_EQ(dialog->Text2->text(), "Does it purr?");
+        if (c.backToObject) {
+            EXPECT_EQ(QApplication::focusWidget(), dialog->Text1);
+            EXPECT_EQ(dialog->Text1->selectedText(), dialog->Text1->text());
+        }
         Flush();
         ASSERT_FALSE(dialog.isNull());
         EXPECT_TRUE(dialog->isVisible());

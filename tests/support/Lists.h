@@ -15,6 +15,7 @@
 #include <string>
 
 #include "knowledge/KnowledgeBase.h"
+#include "knowledge/Language.h"
 #include "knowledge/ListFile.h"
 #include "knowledge/SafeFile.h"
 
@@ -85,6 +86,33 @@ inline void WaitForTheClockToPass(const std::filesystem::path& file) {
             return;
     }
     FAIL() << "the change time never moved";
+}
+
+// Other language rules for as long as the guard lives; English's after.
+class ScopedLanguageRules {
+  public:
+    explicit ScopedLanguageRules(const knowledge::LanguageRules& rules) : old_(knowledge::Rules()) {
+        knowledge::UseLanguageRules(rules);
+    }
+    ~ScopedLanguageRules() { knowledge::UseLanguageRules(old_); }
+    ScopedLanguageRules(const ScopedLanguageRules&) = delete;
+    ScopedLanguageRules& operator=(const ScopedLanguageRules&) = delete;
+
+  private:
+    knowledge::LanguageRules old_;
+};
+
+// Rules of a language like German: its own guess row and pronoun, no form
+// test, and the case of every letter kept as typed.
+inline knowledge::LanguageRules RulesWithoutArticles() {
+    knowledge::LanguageRules rules;
+    rules.guessBefore = "Ist es ";
+    rules.guessAfter = "? ";
+    rules.pronouns = {"es"};
+    rules.articles = {};
+    rules.endings = {};
+    rules.foldCase = false;
+    return rules;
 }
 
 // A fresh folder of the running test's own, removed with what it holds.

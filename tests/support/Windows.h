@@ -8,8 +8,10 @@
 #include <QFontMetrics>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 
+#include "toolkit/Controls.h"
 #include "toolkit/Modality.h"
 
 // Finding and driving the program's windows from a test.
@@ -71,6 +73,20 @@ inline int TitleBarNeed(const QString& title) {
     font.setPointSize(8);
     font.setBold(true);
     return QFontMetrics(font).horizontalAdvance(title) + 117;
+}
+
+// The width a window needs for Qt's own Wayland title bar (Qt 6.4's
+// decoration, as weston shows it) to show its title whole. The decoration
+// centres the title by its width in the program's font (which the program
+// sets to SystemFont), draws it 14 pixels high, and clips it between the
+// window icon (35 pixels from the left) and its three buttons (77 from the
+// right), 3 pixels of border each side.
+inline int WaylandTitleBarNeed(const QString& title) {
+    QFont drawn = toolkit::SystemFont();
+    drawn.setPixelSize(14);
+    const int shown = QFontMetrics(drawn).horizontalAdvance(title);
+    const int centred = QFontMetrics(toolkit::SystemFont()).horizontalAdvance(title);
+    return std::max(2 * shown - centred + 154, centred + 70) - 6;
 }
 
 inline bool AnyWindowOpen() {

@@ -5,22 +5,29 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "Modal.h"
 #include "Typing.h"
 #include "Windows.h"
+#include "knowledge/Messages.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Encoding.h"
+#include "toolkit/Translation.h"
 
 namespace toolkit {
 namespace {
@@ -141,6 +148,78 @@ void WhileOpen(bool input, const QString& title, const QString& text,
         boxes.Message(nullptr, text, Icon::Warning, Buttons::Ok, title);
 }
 
+// A label as narrow as three words of the form's font.
+TEST(LoneWords, AParagraphWhoseLastLineHoldsOneWordLeavesItAlone) {
+    QLabel label;
+    label.setFont(SystemFont());
+    label.setWordWrap(true);
+    label.setFixedWidth(label.fontMetrics().horizontalAdvance("three short words") + 2);
+    const struct {
+        const char* text;
+        bool alone;
+    } cases[] = {
+        {"three short words alone", true},
+        {"three short words and two", false},
+        {"one line only", false},
+        {"alone", false},
+        {"short\nthree short words alone", true},  // each paragraph on its own
+        {"three short words\nalone", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        label.setText(c.text);
+        EXPECT_EQ(LeavesALoneWord(label), c.alone);
+    }
+}
+
+// Where Qt's own width leaves a message's last word on a line of its own,
+// the box is made narrower or wider until it does not.
+TEST(QtBoxService, NoMessageEndsInAWordAloneOnItsLine) {
+    QStringList texts = {ForDisplay(Tr(knowledge::ChangedOnDiskText()))};
+    for (int words = 20; words <= 70; ++words)
+        texts << QStringLiteral("The") + QStringLiteral(" word").repeated(words) +
+                     QStringLiteral(" ends.\nA second line.");
+    auto label = [](QWidget* box) {
+        box->layout()->setGeometry(box->rect());
+        return box->findChild<QLabel*>("qt_msgbox_label");
+    };
+    int leftByQt = 0;
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        QMessageBox plain;
+        plain.setFont(SystemFont());
+        plain.setText(text);
+        plain.show();
+        leftByQt += LeavesALoneWord(*label(&plain));
+        plain.hide();
+
+        bool alone = true;
+        WhileOpen(false, "Ponderix", text,
+                  [&](QWidget* box) { alone = LeavesALoneWord(*label(box)); });
+        EXPECT_FALSE(alone);
+    }
+    EXPECT_GT(leftByQt, 0) << "no text here needed the box to change its width";
+}
+
+// A box is fixed in size and modal: it offers neither maximise nor
+// minimise, and comes back when a window manager minimises it all the same.
+TEST(QtBoxService, BoxesOfferNoMaximiseOrMinimiseAndComeBackWhenMinimised) {
+    for (bool input : {false, true}) {
+        SCOPED_TRACE(input ? "input box" : "message box");
+        Qt::WindowFlags flags;
+        bool back = false;
+        WhileOpen(input, "Try again", "Out of range.", [&](QWidget* box) {
+            flags = box->windowFlags();
+            box->setWindowState(Qt::WindowMinimized);
+            back = QTest::qWaitFor([box] { return !box->isMinimized(); }, 5000) && box->isVisible();
+        });
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_TRUE(back);
+    }
+}
+
 // The window manager cuts a title that its box is too narrow for; a box's
 // own size follows its text, not its title.
 TEST(QtBoxService, EveryBoxIsWideEnoughToShowItsTitleWhole) {
@@ -172,25 +251,88 @@ TEST(QtBoxService, EveryBoxIsWideEnoughToShowItsTitleWhole) {
     }
 }
 
-TEST(QtBoxService, InputBoxShowsAQuestionOfTheLongestLengthWhole) {
-    const QString question =
+// The distance a line edit's cursor travels from the text's start to its
+// end: the text's own width when it shows whole, less when it scrolls.
+int CursorTravel(QLineEdit* edit) {
+    edit->setCursorPosition(0);
+    (void)edit->grab();  // a text wider than the box scrolls as it is drawn
+    const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    edit->setCursorPosition(edit->text().size());
+    (void)edit->grab();
+    return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() - start;
+}
+
+// An input box is as wide as its title, its prompt and its text need, no
+// wider than the window it stands over unless its title needs more, and
+// stands in the middle of it. (The editor's boxes were 553 pixels wide over
+// its 376.)
+TEST(QtBoxService, AnInputBoxIsAsWideAsItsTextNeedsWithinItsOwner) {
+    const QString longest =
         "Is it something that you would usually find in the kitchen or the bathroom?";
-    ASSERT_EQ(question.size(), 75);
-    int travelled = -1, needed = 0;
-    WhileOpen(true, "Edit question number 5", "Enter in the new question.", [&](QWidget* box) {
-        auto* edit = box->findChild<QLineEdit*>();
-        edit->setText(question);
-        // A text wider than the box scrolls as it is drawn (grab draws it), and
-        // the cursor stops at the edge.
-        edit->setCursorPosition(0);
-        (void)edit->grab();
-        const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-        edit->setCursorPosition(question.size());
-        (void)edit->grab();
-        travelled = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() - start;
-        needed = edit->fontMetrics().horizontalAdvance(question);
-    });
-    EXPECT_EQ(travelled, needed);
+    ASSERT_EQ(longest.size(), 75);
+    const QString yesPrompt =
+        "Enter in the object for if the user chooses yes.\r\nIf you wish to type in a position "
+        "number, type a *, then the number, e.g. *450 to go to position 450.";
+    const struct {
+        const char* name;
+        int owner;  // its width; 0: no owner
+        QString title, prompt, text;
+        bool capped;     // as wide as its owner
+        bool textWhole;  // the text shows whole, unscrolled
+    } cases[] = {
+        {"re-select", 376, "New position number", "Enter the position number to go to.", "2", false,
+         true},
+        {"a short question", 376, "Edit question number 5", "Enter in the new question.", "Q 1?",
+         false, true},
+        {"the longest question", 376, "Edit question number 5", "Enter in the new question.",
+         longest, true, false},
+        {"a long prompt", 376, "Edit YES answer, number 1", yesPrompt, "A dog", true, true},
+        {"the longest question, no owner", 0, "Edit question number 5",
+         "Enter in the new question.", longest, false, true},
+        {"a title wider than the owner", 150, "Edit YES answer, number 1000", "Enter.", "*450",
+         false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget owner;
+        if (c.owner) {
+            owner.setFixedSize(c.owner, 300);
+            owner.move(200, 100);
+            ASSERT_TRUE(testing_support::ShowActive(&owner));
+        }
+        int width = 0, promptNeed = 0, titleNeed = testing_support::TitleBarNeed(c.title);
+        int travelled = -1, textNeed = 0, centre = 0;
+        bool promptWhole = false;
+        WhenModalOpens([&](QWidget* box) {
+            width = box->width();
+            centre = box->geometry().center().x();
+            auto* prompt = box->findChild<QLabel*>();
+            const int sides =
+                box->layout()->contentsMargins().left() + box->layout()->contentsMargins().right();
+            promptNeed = QFontMetrics(prompt->font()).size(0, prompt->text()).width() + sides;
+            promptWhole = prompt->height() >= prompt->heightForWidth(prompt->width()) &&
+                          prompt->width() <= width - sides;
+            auto* edit = box->findChild<QLineEdit*>();
+            textNeed = edit->fontMetrics().horizontalAdvance(edit->text());
+            travelled = CursorTravel(edit);
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QtBoxService().Input(c.owner ? &owner : nullptr, c.prompt, c.title, c.text);
+        EXPECT_GE(width, titleNeed);
+        EXPECT_TRUE(promptWhole);
+        EXPECT_EQ(travelled == textNeed, c.textWhole);
+        if (c.owner && titleNeed <= c.owner) {
+            EXPECT_LE(width, c.owner);
+            // In the middle of its owner, as Qt puts a dialog.
+            EXPECT_LE(std::abs(centre - owner.geometry().center().x()), 1);
+        }
+        if (c.capped) {
+            EXPECT_EQ(width, c.owner);
+        } else {
+            // No wider than the widest of its title, its prompt and its text.
+            EXPECT_LE(width, std::max({titleNeed + 3, promptNeed + 1, textNeed + 40}));
+        }
+    }
 }
 
 // A desktop whose theme puts icons on dialog buttons, as X11's does.

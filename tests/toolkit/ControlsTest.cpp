@@ -12,14 +12,17 @@
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "Modal.h"
 #include "ScriptedBoxes.h"
 #include "Typing.h"
 #include "Windows.h"
+#include "knowledge/Messages.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Twips.h"
@@ -72,22 +75,83 @@ TEST_F(WindowFixture, RefusesCharactersTheListCannotHold) {
     EXPECT_EQ(first->text(), QString::fromUtf8("caf\u00e9 \u20ac"));
 }
 
-// A stored text is one line of the list: whatever comes in with line breaks,
-// pasted or set by the program, holds blanks in their place.
+// Counts the notices of refused characters as they are said.
+class RefusalNotices : public QObject {
+  public:
+    RefusalNotices() { qApp->installEventFilter(this); }
+    ~RefusalNotices() override { qApp->removeEventFilter(this); }
+    int said = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show &&
+            watched->objectName() == QLatin1String("refusalAnnouncer")) {
+            ++said;
+            EXPECT_EQ(static_cast<QWidget*>(watched)->accessibleName(),
+                      knowledge::kRefusedCharacterText.source);
+        }
+        return false;
+    }
+};
+
+// However a character the list cannot hold comes in, the box keeps what it
+// held and the player is told so once, beside the box and to a screen
+// reader, without a box to close.
+TEST_F(WindowFixture, ACharacterTheListCannotHoldIsRefusedAndToldOnce) {
+    const struct {
+        const char* how;
+        std::function<void(TextBox*)> put;
+    } cases[] = {
+        {"typed", [](TextBox* b) { testing_support::TypeText(b, QString::fromUtf8("\u0109")); }},
+        {"pasted",
+         [](TextBox* b) {
+             QGuiApplication::clipboard()->setText(QString::fromUtf8("\u0109at \U0001F431 \u4e2d"));
+             QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"a tab pasted",
+         [](TextBox* b) {
+             QGuiApplication::clipboard()->setText("a\tb");
+             QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"set from outside",
+         [](TextBox* b) {
+             testing_support::SetTextFromOutside(b, QString::fromUtf8("a \u0109at"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        first->SetProgramText("a cat");
+        first->end(false);
+        QSignalSpy changed(first, &QLineEdit::textChanged);
+        RefusalNotices notices;
+        c.put(first);
+        QApplication::processEvents();
+        EXPECT_EQ(first->text(), "a cat");
+        // Its Change never sees the refused text.
+        for (const QList<QVariant>& change : changed)
+            EXPECT_EQ(change.at(0).toString(), "a cat");
+        EXPECT_EQ(notices.said, 1);
+        EXPECT_EQ(QToolTip::text(), knowledge::kRefusedCharacterText.source);
+        EXPECT_EQ(first->cursorPosition(), 5);
+        QToolTip::hideText();
+    }
+    // What the list can hold comes in without a word.
+    RefusalNotices notices;
+    testing_support::TypeText(first, QString::fromUtf8(" \u00e9\u20ac"));
+    QApplication::processEvents();
+    EXPECT_EQ(first->text(), QString::fromUtf8("a cat \u00e9\u20ac"));
+    EXPECT_EQ(notices.said, 0);
+}
+
+// How line breaks fold is FoldLineBreaks' table; here, that a box folds what
+// is pasted or set into it, and refuses other control characters whole.
 TEST_F(WindowFixture, LineBreaksBecomeOneBlankAndOtherControlsAreRefused) {
     const struct {
         const char* comes;
         const char* holds;
     } cases[] = {
-        {"Does it\nbark\rloud", "x Does it bark loud"},
         {"a cat\r\nwith\nlines", "x a cat with lines"},
-        {"\r\n\r\n", "x   "},
-        {"\n\r", "x   "},  // LF then CR: two line ends
-        {"one\xe2\x80\xa8two\xe2\x80\xa9three\xc2\x85"
-         "four",
-         "x one two three four"},
-        {"\r\xe2\x80\xa8", "x   "},  // Unicode's line ends never pair with CR
-        {"tab\there", "x "},         // refused whole, as a character Windows-1252 lacks
+        {"tab\there", "x "},  // refused whole, as a character Windows-1252 lacks
         {"bell\x07", "x "},
         {"c1 \xc2\x81", "x "},
     };
@@ -277,10 +341,6 @@ TEST(BusyPointerScope, ArrowComesBackHoweverTheScopeEnds) {
     EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST(AppIconImage, IsDrawn) {
-    EXPECT_FALSE(AppIcon().isNull());
-}
-
 // A second start of the game asks for the window the player works in.
 TEST(RaiseFrontWindowTest, BringsTheWindowThePlayerWorksInToTheFront) {
     const struct {
@@ -328,10 +388,12 @@ TEST(RaiseFrontWindowTest, BringsTheWindowThePlayerWorksInToTheFront) {
 // The icon files are the SVG drawn at each size: an edited drawing whose
 // files were not made again shows here.
 TEST(AppIconImage, EachSizeIsTheDrawingAtThatSize) {
+    ASSERT_FALSE(AppIcon().isNull());
     QSvgRenderer drawing(QStringLiteral(PONDERIX_ICON_SVG));
     ASSERT_TRUE(drawing.isValid());
     QList<QSize> sizes;
-    for (int size : kAppIconSizes) {
+    ASSERT_EQ(AppIconSizes(), (std::vector<int>{16, 22, 24, 32, 48, 64, 128}));
+    for (int size : AppIconSizes()) {
         sizes.append(QSize(size, size));
         QImage expected(size, size, QImage::Format_ARGB32_Premultiplied);
         expected.fill(Qt::transparent);

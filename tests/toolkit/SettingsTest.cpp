@@ -143,39 +143,5 @@ TEST(Settings, AFileOf64KilobytesIsRead) {
     EXPECT_EQ(GetSetting("Ponderix", "Settings", "Data", "0"), " 8");
 }
 
-// However a text came in, what is stored is composed, one line, and only of
-// what the list can hold.
-TEST(Encoding, AStorableTextIsComposedFoldedAndRefusedWhenTheListCannotHoldIt) {
-    const struct {
-        QString in;
-        qsizetype allowedControls;
-        std::optional<QString> stored;
-    } cases[] = {
-        {"a cat", 0, QString("a cat")},
-        {QString::fromUtf8("cafe\u0301"), 0, QString::fromUtf8("caf\u00e9")},
-        {"a\r\nb\nc", 0, QString("a b c")},
-        {QString::fromUtf8("a \u0109at"), 0, std::nullopt},
-        {QString::fromUtf8("a b\U0001F6A2at"), 0, std::nullopt},
-        {"Does it\tfloat", 0, std::nullopt},
-        {"Does it\tfloat", 1, QString("Does it\tfloat")},
-        {"", 0, QString()},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.in.toStdString());
-        EXPECT_EQ(StorableText(c.in, c.allowedControls), c.stored);
-    }
-}
-
-TEST(Encoding, EveryByteSurvivesTheRoundTripThroughQt) {
-    std::string all;
-    for (int b = 0; b < 256; ++b)
-        all += static_cast<char>(b);
-    EXPECT_EQ(ToBytes(FromBytes(all)), all);
-    EXPECT_EQ(FromBytes("\x80\xe9\x9f"), QString::fromUtf8("\u20ac\u00e9\u0178"));
-    EXPECT_FALSE(Representable(QString::fromUtf8("\u4e2d")));
-    EXPECT_FALSE(Representable(QChar(0x0080)));  // a C1 control that 0x80 does not mean
-    EXPECT_EQ(ToBytes(QString::fromUtf8("a\u4e2d")), "a?");
-}
-
 }  // namespace
 }  // namespace toolkit

@@ -315,6 +315,18 @@ TEST(KeptList, AlwaysSortsTheTablesAsTheyStand) {
               SortedForReading(ObjectItems(kb), swedish));
 }
 
+// Which entries each list leaves out, before sorting: position order, a
+// question in its shown form, an object in sentence case.
+TEST(ListsLogic, EachListLeavesOutItsRetiredEntriesAndReferences) {
+    const knowledge::KnowledgeBase kb = Fixture();
+    EXPECT_EQ(QuestionItems(kb),
+              (Items{"Is it big?", "Does it bark?", "?", "Deleted?", "Can you eat it?"}));
+    EXPECT_EQ(ObjectItems(kb), (Items{"A dog", "", "A house", "Zebra", "A house",
+                                      "\xC9"
+                                      "clair",
+                                      "Deleted "}));
+}
+
 TEST(SortedForReading, IgnoresCaseKeepsTiesInOrderAndPutsTheEmptyItemFirst) {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     // Plain code points would give A B a b; a case-aware collation a A b B.

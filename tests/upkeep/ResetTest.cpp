@@ -107,11 +107,11 @@ TEST_F(ResetTest, OpensAsDesigned) {
         toolkit::TextBox* box;
         QString text;
         int limit;
-    } boxes[] = {{dialog->Text1, "Is it alive?", 75},
-                 {dialog->Text2, "A dog", 60},
-                 {dialog->Text3, "A house", 60},
-                 {dialog->Text4, "Are you sure you want to delete every object?", 0}};
-    for (const auto& b : boxes) {
+    } entries[] = {{dialog->Text1, "Is it alive?", 75},
+                   {dialog->Text2, "A dog", 60},
+                   {dialog->Text3, "A house", 60},
+                   {dialog->Text4, "Are you sure you want to delete every object?", 0}};
+    for (const auto& b : entries) {
         SCOPED_TRACE(b.text.toStdString());
         EXPECT_EQ(b.box->text(), b.text);
         EXPECT_EQ(b.box->typingLimit(), b.limit);
@@ -132,20 +132,13 @@ TEST_F(ResetTest, OpensAsDesigned) {
     EXPECT_TRUE(dialog->Command2->isDefault());
 }
 
+// Which phrases confirm is ConfirmationGiven's table; here, that OK follows
+// the box as it is typed.
 TEST_F(ResetTest, OkIsEnabledOnlyByThePhraseItself) {
-    const struct {
-        QString typed;
-        bool enabled;
-    } cases[] = {
-        {"I am sure", true},   {"  i am sure  ", true}, {"I AM SURE", true}, {"I am sure.", false},
-        {"I am  sure", false}, {"Iam sure", false},     {"", false},
-    };
     Open();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
-        Retype(dialog->Text4, c.typed);
-        EXPECT_EQ(dialog->Command1->isEnabled(), c.enabled);
-    }
+    EXPECT_FALSE(dialog->Command1->isEnabled());
+    Retype(dialog->Text4, "  i am sure  ");
+    EXPECT_TRUE(dialog->Command1->isEnabled());
     // Edited back out of the phrase, and into it again.
     Retype(dialog->Text4, "i am sure");
     ASSERT_TRUE(dialog->Command1->isEnabled());
@@ -190,23 +183,60 @@ TEST_F(ResetTest, OkWritesTheOneRecordListAndSaysWhenItTakesEffect) {
     }
 }
 
-// Which entries are refused is RefusedEntry's table; here, that a refusal
-// writes nothing, keeps the dialog open and takes the player to the box.
-TEST_F(ResetTest, AnEntryTheGameCouldNotPlayIsRefusedAndNothingWritten) {
+// A screen reader or voice control sets each box's text past the keyboard:
+// a character the list cannot hold is refused there, and the list is
+// written with nothing in its place.
+TEST_F(ResetTest, ACharacterTheListCannotHoldIsRefusedInEachBoxAndNeverWritten) {
     Open();
-    Retype(dialog->Text1, "Is it red");
-    Retype(dialog->Text2, "   ");
-    Retype(dialog->Text3, "*2");
+    for (toolkit::TextBox* box : {dialog->Text1, dialog->Text2, dialog->Text3}) {
+        const QString before = box->text();
+        testing_support::SetTextFromOutside(box, QString::fromUtf8("\u0109 \U0001F431"));
+        EXPECT_EQ(box->text(), before);
+    }
     Retype(dialog->Text4, "I am sure");
     boxes.Press(Answer::Ok);
     PressOk();
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].title, "Try again");
-    EXPECT_EQ(boxes.shown[0].text,
-              "The new list needs an object for the answer YES.\r\nPlease type one in.");
-    EXPECT_EQ(ReadFile("objects.lst"), testing_support::kTwoRecordList);
-    EXPECT_FALSE(Closed());
-    EXPECT_EQ(QApplication::focusWidget(), dialog->Text2);
+    EXPECT_EQ(ReadFile("objects.lst"), testing_support::kOneRecordList);
+    EXPECT_TRUE(Closed());
+}
+
+// Which entries are refused is RefusedEntry's table; here, each refusal
+// through its box: nothing is written, the dialog stays open and the
+// player is taken to the box.
+TEST_F(ResetTest, AnEntryTheGameCouldNotPlayIsRefusedAndNothingWritten) {
+    const struct {
+        const char *question, *yes, *no;
+        QString says;
+        int box;  // 1 to 3: Text1 to Text3
+    } cases[] = {
+        {"  ", "a", "b", "The new list needs a question.\r\nPlease type one in.", 1},
+        {"Is it red", "   ", "*2",
+         "The new list needs an object for the answer YES.\r\nPlease type one in.", 2},
+        {"Is it red", "a", "*2",
+         "The object for the answer NO cannot begin with \"*\": the list would take it for a "
+         "reference to a position.\r\nPlease change the object.",
+         3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says.toStdString());
+        boxes.shown.clear();
+        Open();
+        Retype(dialog->Text1, c.question);
+        Retype(dialog->Text2, c.yes);
+        Retype(dialog->Text3, c.no);
+        Retype(dialog->Text4, "I am sure");
+        boxes.Press(Answer::Ok);
+        PressOk();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].title, "Try again");
+        EXPECT_EQ(boxes.shown[0].text, c.says);
+        EXPECT_EQ(ReadFile("objects.lst"), testing_support::kTwoRecordList);
+        EXPECT_FALSE(Closed());
+        toolkit::TextBox* const refused[] = {dialog->Text1, dialog->Text2, dialog->Text3};
+        EXPECT_EQ(QApplication::focusWidget(), refused[c.box - 1]);
+        dialog->close();
+        Flush();
+    }
 }
 
 TEST_F(ResetTest, EnterEscAndTheCloseBoxCloseWithoutWriting) {

@@ -15,11 +15,19 @@
 #include "TestFiles.h"
 #include "Windows.h"
 #include "knowledge/KnowledgeBase.h"
+#include "toolkit/Boxes.h"
+#include "toolkit/Twips.h"
 #include "upkeep/frmView.h"
 
 namespace upkeep {
 
 using testing_support::FillChain;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+using toolkit::Answer;
+using toolkit::Buttons;
+using toolkit::Icon;
+using toolkit::TwipsRect;
 
 // The editor shown modeless, so that a test can drive it; every box is
 // answered from the script.

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "knowledge/KnowledgeBase.h"
+#include "knowledge/Messages.h"
+#include "toolkit/Translation.h"
 #include "upkeep/ViewLogic.h"
 
 namespace upkeep {
@@ -26,6 +28,38 @@ TEST(ViewLogic, ARecordIsSpokenWholeWithReferencesAsTheirPosition) {
         v.yesAnswer = c.yes;
         v.noAnswer = c.no;
         EXPECT_EQ(SpokenRecord(v), c.spoken) << c.question;
+        EXPECT_EQ(SpokenRecord(v, false), std::string(c.spoken).substr(20)) << c.question;
+    }
+}
+
+// Each field's input box: its title names the field and position, the
+// default is what the window shows (a reference as stored), and its limit.
+TEST(ViewLogic, EachFieldIsEditedByItsOwnRule) {
+    knowledge::KnowledgeBase kb;
+    kb.PositionCount = 3;
+    kb.Questions[3] = "does it bark";
+    kb.YesAnswers[3] = "a DOG";
+    kb.NoAnswers[3] = "*0450";
+    const struct {
+        Field field;
+        const char *title, *defaultText;
+        std::size_t longest;
+    } cases[] = {
+        {Field::Question, "Edit question number 3", "Does it bark?", 75},
+        {Field::YesAnswer, "Edit YES answer, number 3", "A dog", 60},
+        {Field::NoAnswer, "Edit NO answer, number 3", "*0450", 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const EditRule rule = EditRuleFor(kb, c.field, 3);
+        EXPECT_EQ(rule.title, c.title);
+        EXPECT_EQ(rule.defaultText, c.defaultText);
+        EXPECT_EQ(rule.longest, c.longest);
+        // Stored only when within the limit and not empty (Cancel gives the empty text).
+        EXPECT_EQ(JudgeEntry("", rule), EntryVerdict::Empty);
+        EXPECT_EQ(JudgeEntry(std::string(c.longest, 'x'), rule), EntryVerdict::Store);
+        EXPECT_EQ(JudgeEntry(std::string(c.longest + 1, 'x'), rule), EntryVerdict::TooLong);
+        EXPECT_EQ(JudgeEntry(" ", rule), EntryVerdict::Store);
     }
 }
 
@@ -97,7 +131,7 @@ TEST(ViewLogic, TheNoSuchPositionBoxQuotesOnlyTheStartOfAHugeReference) {
     kb.PositionCount = 3;
     const std::string reference = "*" + std::string(4 << 20, '8');
     const std::string start = reference.substr(0, 59) + "\x85";
-    EXPECT_EQ(NoSuchPositionText(kb, reference),
+    EXPECT_EQ(toolkit::TrBytes(knowledge::NoSuchPositionText(kb, reference)),
               "The list holds no record at position " + std::string(59, '8') + "\x85" +
                   " (the answer reads \"" + start +
                   "\").\r\nIts records are numbered from 1 to 3.");
