@@ -190,7 +190,7 @@ void frmMain2::Answer(int r, bool yes) {
             return;
         case Outcome::TooManyQuestions:
             toolkit::Later(this, [this] {
-                toolkit::MsgBox(this, toolkit::Tr(knowledge::TooManyQuestionsText()),
+                toolkit::MsgBox(this, toolkit::Tr(knowledge::TooManyQuestionsText(kMaxAnswers)),
                                 Icon::Information, Buttons::Ok,
                                 QString::fromLatin1(toolkit::kProgramTitle));
                 ResetBoard();

@@ -194,22 +194,23 @@ TEST(PseudoTranslatedDecisions, EveryComposedTextGoesThroughTheTranslation) {
     const testing_support::ScopedPseudoTranslation pseudo;
     knowledge::KnowledgeBase kb;
     testing_support::FillTwoRecords(kb);
-    std::vector<std::string> texts = {toolkit::TrBytes(knowledge::TooManyQuestionsText()),
-                                      toolkit::TrBytes(knowledge::BadReferenceText("*9")),
-                                      ChangeEntryText("cow", "a cow"),
-                                      Step2Text("Does it moo", "a cow"),
-                                      Step2Text("Is this red", "a cow"),
-                                      QuestionPrompt("", "a dog"),
-                                      QuestionPrompt("a cow", "a dog"),
-                                      toolkit::TrBytes(knowledge::TablesFullText()),
-                                      toolkit::TrBytes(knowledge::FullAtGuessText()),
-                                      toolkit::TrBytes(knowledge::ObjectRefusedText()),
-                                      toolkit::TrBytes(knowledge::NoSuchPositionText(kb, "*9")),
-                                      toolkit::TrBytes(knowledge::NotANumberText(2)),
-                                      upkeep::PositionCaption(1),
-                                      upkeep::AnswerCaption("*2"),
-                                      toolkit::TrBytes(knowledge::NotSavedLead()),
-                                      toolkit::TrBytes(knowledge::ChangedOnDiskText())};
+    std::vector<std::string> texts = {
+        toolkit::TrBytes(knowledge::TooManyQuestionsText(kMaxAnswers)),
+        toolkit::TrBytes(knowledge::BadReferenceText("*9")),
+        ChangeEntryText("cow", "a cow"),
+        Step2Text("Does it moo", "a cow"),
+        Step2Text("Is this red", "a cow"),
+        QuestionPrompt("", "a dog"),
+        QuestionPrompt("a cow", "a dog"),
+        toolkit::TrBytes(knowledge::TablesFullText()),
+        toolkit::TrBytes(knowledge::FullAtGuessText()),
+        toolkit::TrBytes(knowledge::ObjectRefusedText()),
+        toolkit::TrBytes(knowledge::NoSuchPositionText(kb, "*9")),
+        toolkit::TrBytes(knowledge::NotANumberText(2)),
+        upkeep::PositionCaption(1),
+        upkeep::AnswerCaption("*2"),
+        toolkit::TrBytes(knowledge::NotSavedLead()),
+        toolkit::TrBytes(knowledge::ChangedOnDiskText())};
     for (upkeep::Field field :
          {upkeep::Field::Question, upkeep::Field::YesAnswer, upkeep::Field::NoAnswer}) {
         const upkeep::EditRule rule = upkeep::EditRuleFor(kb, field, 1);
