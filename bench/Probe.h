@@ -9,7 +9,10 @@
 // which plays the player's part and reports through a pipe.
 namespace bench {
 
-// The probe hook's scripts.
+// What the runner and the probe hook agree on: the variable that names the
+// hook's script, the descriptor it reports on, and the scripts.
+inline constexpr const char* kScriptVariable = "PONDERIX_PROBE";
+inline constexpr int kReportFd = 3;
 inline constexpr const char* kShown = "shown";
 inline constexpr const char* kPress = "press";
 inline constexpr const char* kRefusal = "refusal";

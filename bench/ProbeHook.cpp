@@ -34,10 +34,9 @@
 #include <string>
 
 #include "bench/Files.h"
+#include "bench/Probe.h"
 
 namespace {
-
-constexpr int kReportFd = 3;
 
 std::chrono::steady_clock::time_point g_pressed;
 bool g_reported = false;
@@ -53,7 +52,7 @@ void Report() {
                                 bench::StatusKilobytes("/proc/self/status", "VmHWM:"),
                                 bench::StatusKilobytes("/proc/self/status", "RssAnon:"),
                                 static_cast<long long>(micros));
-    if (::write(kReportFd, line, static_cast<size_t>(n)) != n)
+    if (::write(bench::kReportFd, line, static_cast<size_t>(n)) != n)
         ::_exit(2);
     g_reported = true;
     // Every event loop ends, nested ones too; an ending that hangs is cut
@@ -114,21 +113,21 @@ class Player : public QObject {
             return;
         const QString name = window->objectName();
         if (++windows_ == 1) {
-            if (script_ == "shown")
+            if (script_ == bench::kShown)
                 return Report();
             g_pressed = std::chrono::steady_clock::now();
             Click(window, "Command1");
             return;
         }
         if (qobject_cast<QMessageBox*>(window)) {
-            if (script_ == "refusal")
+            if (script_ == bench::kRefusal)
                 return Report();
             PressEnter(window);
             return;
         }
-        if (script_ == "press" && name == "frmMain2")
+        if (script_ == bench::kPress && name == "frmMain2")
             return Report();
-        if (script_ != "session")
+        if (script_ != bench::kSession)
             return;
         if (name == "frmMain2") {
             board_ = window;
@@ -184,7 +183,7 @@ class Player : public QObject {
 };
 
 void Install() {
-    const char* script = std::getenv("PONDERIX_PROBE");
+    const char* script = std::getenv(bench::kScriptVariable);
     if (!script || !*script)
         return;
     // Only the program started: not the processes it may start in turn.
