@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bench/Lists.h"
+#include "bench/BenchLists.h"
 
 #include <algorithm>
 #include <array>

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchLists.h"
 #include "bench/Files.h"
-#include "bench/Lists.h"
 #include "bench/Plain.h"
 #include "bench/Support.h"
 #include "knowledge/ListFile.h"

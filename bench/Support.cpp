@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/Lists.h"
+#include "bench/BenchLists.h"
 #include "knowledge/ListFile.h"
 #include "toolkit/Modality.h"
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <utility>
 
-#include "bench/Lists.h"
+#include "bench/BenchLists.h"
 #include "bench/Plain.h"
 #include "bench/Support.h"
 #include "play/Module1.h"

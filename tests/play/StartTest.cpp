@@ -17,15 +17,15 @@
 #include <optional>
 #include <string>
 
-#include "AsPlayer.h"
 #include "BoardFixture.h"
-#include "ScriptedBoxes.h"
-#include "TestFiles.h"
-#include "Windows.h"
 #include "app/Launch.h"
 #include "play/StartLogic.h"
 #include "play/frmMain2.h"
 #include "play/frmStart.h"
+#include "tests/support/AsPlayer.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/Windows.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Settings.h"
 

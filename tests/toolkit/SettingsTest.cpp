@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "TestFiles.h"
+#include "tests/support/TestFiles.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/Settings.h"
 

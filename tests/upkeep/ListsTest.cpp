@@ -18,10 +18,10 @@
 #include <utility>
 #include <vector>
 
-#include "Modal.h"
-#include "ScriptedBoxes.h"
-#include "Windows.h"
 #include "knowledge/KnowledgeBase.h"
+#include "tests/support/Modal.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/Windows.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/Window.h"
 #include "upkeep/Form1.h"
