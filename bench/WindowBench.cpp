@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -465,46 +466,54 @@ constexpr BoardGame kNinthPage{bench::ChainList, 197, {BoardStep::Forward, Board
 constexpr BoardGame kLastQuestion{bench::ChainList, 200, {BoardStep::Change, BoardStep::Change}};
 constexpr BoardGame kStarterGame{bench::StarterList, 2, {BoardStep::Forward, BoardStep::Change}};
 
+using List = knowledge::KnowledgeBase (*)();
+using Run = std::function<void(benchmark::State&)>;
+
+// Binds a case to the game it plays, for the table below.
 template <typename... Args>
-void Register(const std::string& name, void (*run)(benchmark::State&, Args...), Args... args) {
-    benchmark::RegisterBenchmark(name.c_str(), run, args...)
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
+Run Case(void (*run)(benchmark::State&, Args...), Args... args) {
+    return [=](benchmark::State& state) { run(state, args...); };
 }
 
 const bool kRegistered = [] {
-    Register("board: forward answer", BoardAnswer, kNinthPage, BoardStep::Forward);
-    Register("board: changed answer", BoardAnswer, kNinthPage, BoardStep::Change);
-    Register("board: changed answer, question 199 of 200", BoardAnswer, kLastQuestion,
-             BoardStep::Change);
-    Register("board: forward answer, starter list", BoardAnswer, kStarterGame, BoardStep::Forward);
-    Register("board: changed answer, starter list", BoardAnswer, kStarterGame, BoardStep::Change);
-
-    using List = knowledge::KnowledgeBase (*)();
     const struct {
-        const char* suffix;
-        List list;
-    } lists[] = {{"", bench::FlatList},
-                 {", starter list", bench::StarterList},
-                 {", maximal list", bench::MaximalList}};
-    for (const auto& l : lists) {
-        Register(std::string("lists: questions, window opened") + l.suffix, ListsOpen, l.list);
-        Register(std::string("lists: objects, first click") + l.suffix, ListsFirstObjects, l.list);
+        const char* name;
+        Run run;
+        // Timed by the case itself, in turn with its baseline, to the paint;
+        // a row without a baseline is timed whole by the library.
+        bool manualTime = true;
+    } rows[] = {
+        {"board: forward answer", Case(BoardAnswer, kNinthPage, BoardStep::Forward)},
+        {"board: changed answer", Case(BoardAnswer, kNinthPage, BoardStep::Change)},
+        {"board: changed answer, question 199 of 200",
+         Case(BoardAnswer, kLastQuestion, BoardStep::Change)},
+        {"board: forward answer, starter list",
+         Case(BoardAnswer, kStarterGame, BoardStep::Forward)},
+        {"board: changed answer, starter list", Case(BoardAnswer, kStarterGame, BoardStep::Change)},
+        {"lists: questions, window opened", Case(ListsOpen, List{bench::FlatList})},
+        {"lists: objects, first click", Case(ListsFirstObjects, List{bench::FlatList})},
+        {"lists: questions, window opened, starter list",
+         Case(ListsOpen, List{bench::StarterList})},
+        {"lists: objects, first click, starter list",
+         Case(ListsFirstObjects, List{bench::StarterList})},
+        {"lists: questions, window opened, maximal list",
+         Case(ListsOpen, List{bench::MaximalList})},
+        {"lists: objects, first click, maximal list",
+         Case(ListsFirstObjects, List{bench::MaximalList})},
+        {"lists: objects, again", Case(ListsAgain, true)},
+        {"lists: questions, again", Case(ListsAgain, false)},
+        {"editor: show", Case(EditorShowPosition, List{FlatSearch})},
+        {"editor: show, starter list", Case(EditorShowPosition, List{bench::StarterList})},
+        {"editor: show, maximal list", Case(EditorShowPosition, List{MaximalSearch})},
+        {"editor: slider", Case(EditorSliderMove, List{FlatSearch})},
+        {"START: later press", StartLaterPress, false},
+    };
+    for (const auto& row : rows) {
+        benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(row.name, row.run);
+        if (row.manualTime)
+            b->UseManualTime();
+        b->Unit(benchmark::kMicrosecond);
     }
-    Register("lists: objects, again", ListsAgain, true);
-    Register("lists: questions, again", ListsAgain, false);
-
-    const struct {
-        const char* suffix;
-        List list;
-    } searches[] = {{"", FlatSearch},
-                    {", starter list", bench::StarterList},
-                    {", maximal list", MaximalSearch}};
-    for (const auto& l : searches)
-        Register(std::string("editor: show") + l.suffix, EditorShowPosition, l.list);
-    Register("editor: slider", EditorSliderMove, List{FlatSearch});
-    benchmark::RegisterBenchmark("START: later press", StartLaterPress)
-        ->Unit(benchmark::kMicrosecond);
     return true;
 }();
 
