@@ -380,12 +380,14 @@ TEST(QtBoxService, EveryBoxReadsInTheFormsFamilyWithPlainButtons) {
 // one line of the list too.
 TEST(QtBoxService, InputBoxTakesAPastedLineBreakAsOneBlankAndRefusesOtherControls) {
     QtBoxService boxes;
+    using testing_support::kCrLfAndLf;
+    using testing_support::kLfAndCr;
     const struct {
         const char* pasted;
-        const char* given;
+        std::string given;
     } cases[] = {
-        {"Does it\nbark\rloud", "Is it Does it bark loud"},
-        {"a cat\r\nwith\nlines", "Is it a cat with lines"},
+        {kLfAndCr.pasted, std::string("Is it ") + kLfAndCr.stored},
+        {kCrLfAndLf.pasted, std::string("Is it ") + kCrLfAndLf.stored},
         {"a\tb", "Is it "},
     };
     for (const auto& c : cases) {
@@ -399,7 +401,7 @@ TEST(QtBoxService, InputBoxTakesAPastedLineBreakAsOneBlankAndRefusesOtherControl
         });
         EXPECT_EQ(
             boxes.Input(nullptr, "Enter in the new question.", "Edit question number 1", "Is it "),
-            QString::fromUtf8(c.given));
+            QString::fromStdString(c.given));
     }
 }
 
