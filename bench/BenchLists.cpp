@@ -95,8 +95,10 @@ knowledge::KnowledgeBase MaximalList() {
                                     knowledge::kLongestQuestion, "?");
         for (auto [answer, number] :
              {std::pair{&kb.YesAnswers[p], p}, std::pair{&kb.NoAnswers[p], p + 1000}})
+            // Appended, not "" + a temporary: GCC 12 warns of an overlap
+            // there that cannot happen.
             *answer = NearLimit(w, w.Pick(kArticles), knowledge::kLongestObject,
-                                " " + std::to_string(number));
+                                std::string(" ").append(std::to_string(number)));
     }
     return kb;
 }

@@ -180,9 +180,10 @@ void frmAdd::Command1_Click() {
     if (ObjectRefused(ToBytes(Text1->text()))) {
         toolkit::MsgBox(this, toolkit::Tr(knowledge::ObjectRefusedText()), Icon::Warning,
                         Buttons::Ok, toolkit::TryAgainTitle());
-        // Back to the object, ready to be typed over.
-        Text1->setFocus(Qt::OtherFocusReason);
+        // Back to the object, ready to be typed over: selected before it takes
+        // the focus, so that a screen reader reads it once, whole, as it does.
         Text1->selectAll();
+        Text1->setFocus(Qt::OtherFocusReason);
         return;
     }
 

@@ -262,6 +262,7 @@ Answer QtBoxService::Message(QWidget* parent, const QString& text, Icon icon, Bu
 
 QString QtBoxService::Input(QWidget* parent, const QString& prompt, const QString& title,
                             const QString& defaultText) {
+    InstallAccessibleRoles();
     QInputDialog dialog(parent);
     dialog.setFont(SystemFont());
     dialog.setWindowTitle(title);

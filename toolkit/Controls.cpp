@@ -379,6 +379,7 @@ void RefuseUnstorable(QLineEdit* edit, int typingLimit) {
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    InstallAccessibleRoles();
     InstallValidator(this, 0, &programSetting_);
 }
 

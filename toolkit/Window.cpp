@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIconEngine>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
@@ -15,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTimer>
+#include <QValidator>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -36,12 +38,154 @@ namespace toolkit {
 
 namespace {
 
+// A text box as Qt describes it, but for its text attributes. Qt gives a
+// box's text no attribute run at all (it starts and ends at the offset
+// asked), and Orca, which reads a text box's line run by run, then leaves
+// out the last character: a box with "A house" in it was read "A hous", one
+// with "1" in it as empty. Here the whole text is one run.
+class AccessibleTextBox : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
+  public:
+    explicit AccessibleTextBox(QLineEdit* edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText) {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    QString text(QAccessible::Text t) const override {
+        QString str = t == QAccessible::Value ? Edit()->displayText() : QString();
+        if (str.isEmpty())
+            str = QAccessibleWidget::text(t);
+        if (str.isEmpty() && t == QAccessible::Description)
+            str = Edit()->placeholderText();
+        return str;
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, text);
+            return;
+        }
+        QString newText = text;
+        if (const QValidator* validator = Edit()->validator()) {
+            int pos = 0;
+            if (validator->validate(newText, pos) != QValidator::Acceptable)
+                return;
+        }
+        Edit()->setText(newText);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.readOnly = Edit()->isReadOnly();
+        state.passwordEdit = Edit()->echoMode() != QLineEdit::Normal;
+        state.selectableText = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        const int count = characterCount();
+        *startOffset = offset < count ? 0 : offset;
+        *endOffset = offset < count ? count : offset;
+        return QString();
+    }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !Edit()->hasSelectedText())
+            return;
+        *startOffset = Edit()->selectionStart();
+        *endOffset = Edit()->selectionEnd();
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0)
+            Edit()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex == 0)
+            Edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override {
+        if (startOffset > endOffset)
+            return QString();
+        return Edit()->displayText().mid(startOffset, endOffset - startOffset);
+    }
+    // -2 is AT-SPI's "at the caret".
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                             int* startOffset, int* endOffset) const override {
+        return QAccessibleTextInterface::textBeforeOffset(AtCaret(offset), boundaryType,
+                                                          startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                            int* startOffset, int* endOffset) const override {
+        return QAccessibleTextInterface::textAfterOffset(AtCaret(offset), boundaryType, startOffset,
+                                                         endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override {
+        return QAccessibleTextInterface::textAtOffset(AtCaret(offset), boundaryType, startOffset,
+                                                      endOffset);
+    }
+    int characterCount() const override { return int(Edit()->displayText().size()); }
+    // Where the character stands as the text lies unscrolled (Qt's own
+    // measure is private): a screen reader asks it only to show or follow.
+    QRect characterRect(int offset) const override {
+        const QString ch = text(offset, offset + 1);
+        if (ch.isEmpty())
+            return QRect();
+        const QFontMetrics metrics(Edit()->font());
+        const QRect inside = Edit()->contentsRect().marginsRemoved(Edit()->textMargins());
+        const int x = inside.left() + metrics.horizontalAdvance(text(0, offset));
+        const QRect r(x, inside.top(), metrics.horizontalAdvance(ch), metrics.height());
+        return QRect(Edit()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        Edit()->setCursorPosition(endIndex);
+        Edit()->setCursorPosition(startIndex);
+    }
+
+    void deleteText(int startOffset, int endOffset) override {
+        Edit()->setText(Edit()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString& text) override {
+        Edit()->setText(Edit()->text().insert(offset, text));
+    }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        Edit()->setText(Edit()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+  private:
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(object()); }
+    int AtCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+};
+
 // Qt describes a plain top-level widget as a filler, which a screen reader
 // does not announce as a window: the start window and the board are windows.
 // Dialogs and message boxes already have roles of their own.
 QAccessibleInterface* ProgramRoles(const QString& className, QObject* object) {
     if (auto* announcer = dynamic_cast<Announcer*>(object))
         return new QAccessibleWidget(announcer, QAccessible::Notification);
+    // (A spin box's own line edit is read through the spin box.)
+    if (auto* edit = qobject_cast<QLineEdit*>(object);
+        edit && className == QLatin1String("QLineEdit") &&
+        edit->objectName() != QLatin1String("qt_spinbox_lineedit"))
+        return new AccessibleTextBox(edit);
     auto* widget = qobject_cast<QWidget*>(object);
     if (className != QLatin1String("QWidget") || !widget || !widget->isWindow())
         return nullptr;
@@ -165,27 +309,47 @@ bool IsMuted(const QAccessibleEvent* event) {
     return false;
 }
 
+// A text box's selection is told only while the box has the focus. A
+// selection the program makes in a box about to get the focus (an input
+// box's text, preselected as the box opens; a box to be typed over after a
+// Try again) would be read on its own first, then again with the box as it
+// gets the focus, where the screen reader reads its text and "selected".
+bool SelectedOutOfFocus(const QAccessibleEvent* event) {
+    if (event->type() != QAccessible::TextSelectionChanged)
+        return false;
+    auto* edit = qobject_cast<QLineEdit*>(event->object());
+    return edit && !edit->hasFocus();
+}
+
 // Qt passes every change through one handler; Qt's own sends it on to the
 // platform when no handler is installed, so ours steps aside to pass one on.
 void FilterUpdate(QAccessibleEvent* event) {
-    if (IsMuted(event))
+    if (!ToldToScreenReader(event))
         return;
     QAccessible::installUpdateHandler(g_passOn);
     QAccessible::updateAccessibility(event);
     g_passOn = QAccessible::installUpdateHandler(FilterUpdate);
 }
 
-}  // namespace
-
-void MuteAccessibleChanges(QObject* control, Muted kind) {
-    auto& muted = MutedControls();
-    std::erase_if(muted, [](const MutedControl& m) { return !m.control; });
-    muted.push_back({control, kind});
+void InstallUpdateFilter() {
     static const bool installed = [] {
         g_passOn = QAccessible::installUpdateHandler(FilterUpdate);
         return true;
     }();
     (void)installed;
+}
+
+}  // namespace
+
+bool ToldToScreenReader(const QAccessibleEvent* event) {
+    return !IsMuted(event) && !SelectedOutOfFocus(event);
+}
+
+void MuteAccessibleChanges(QObject* control, Muted kind) {
+    auto& muted = MutedControls();
+    std::erase_if(muted, [](const MutedControl& m) { return !m.control; });
+    muted.push_back({control, kind});
+    InstallUpdateFilter();
 }
 
 void InstallAccessibleRoles() {
@@ -194,6 +358,7 @@ void InstallAccessibleRoles() {
         return true;
     }();
     (void)installed;
+    InstallUpdateFilter();
 }
 
 const std::vector<int>& AppIconSizes() {

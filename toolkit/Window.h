@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+class QAccessibleEvent;
 class QWidget;
 
 namespace toolkit {
@@ -20,8 +21,9 @@ QIcon AppIcon();
 const std::vector<int>& AppIconSizes();
 
 // The roles a screen reader needs that Qt does not give: windows, and the
-// notifications of Announcer. Installed by the windows and controls that need
-// them, before a screen reader first asks.
+// notifications of Announcer; text boxes whose text is read whole, and whose
+// selection is told only while they have the focus. Installed by the windows,
+// controls and boxes that need them, before a screen reader first asks.
 void InstallAccessibleRoles();
 
 // Keeps a control's own change events of the given kinds from a screen
@@ -29,6 +31,10 @@ void InstallAccessibleRoles();
 // (a screen reader would otherwise say the same thing twice or three times).
 enum class Muted { Value, Name };
 void MuteAccessibleChanges(QObject* control, Muted kind);
+
+// Whether a control's change goes on to a screen reader: neither one muted
+// above nor a text box's selection while the box lacks the focus.
+bool ToldToScreenReader(const QAccessibleEvent* event);
 
 enum class Placement { Centred, SystemDefault };
 

@@ -112,8 +112,9 @@ void frmDel::Command1_Click() {
         toolkit::TextBox* box = refused.box == ResetBox::Question    ? Text1
                                 : refused.box == ResetBox::YesObject ? Text2
                                                                      : Text3;
-        box->setFocus(Qt::OtherFocusReason);
+        // Selected before it takes the focus: read once, whole, as it does.
         box->selectAll();
+        box->setFocus(Qt::OtherFocusReason);
         return;
     }
     const knowledge::KnowledgeBase list =

@@ -195,15 +195,32 @@ def main():
             if len(numbers) != 1:
                 fail(f"after {keys} the position was heard {len(numbers)} times: {said}")
 
+        def box_heard_once(keys, title, prompt, text):
+            """An input box that opens with its text selected: its prompt, and
+            its text whole with "selected", each heard once (Qt's text boxes
+            were read with their last character cut, after their selection
+            alone)."""
+            start = len(speech.quiet(alive=both_running))
+            step(keys, title, prompt)
+            said = speech.quiet(alive=both_running)[start:]
+            prompts = [u for u in said if prompt in u]
+            selected = [u for u in said if re.search(r"(?<!not )\bselected\b", u)]
+            whole = r"(^|\s)" + re.escape(text) + r"\.? selected"
+            if len(prompts) != 1 or len(selected) != 1 or not re.search(whole, selected[0]):
+                fail(f"the box {title!r} was not heard once with {text!r} whole: {said}")
+
         # The record editor: each move says where it went, once, whole.
         step(["F1"], "Edit the list dialog", "Position number slider")
         heard_once(["alt+u"], "Position number: 2. Does it bark? Yes: A dog. No: position 3.")
         heard_once(["alt+g"], "Position number: 3. Does it squeak? Yes: A mouse. No: A cat.")
         heard_once(["alt+b"], "Position number: 2. Does it bark? Yes: A dog. No: position 3.")
         heard_once(["Left"], "Position number: 1. Is it alive? Yes: position 2. No: A house.")
-        step(["alt+p"], "New position number", "Enter the position number to go to.")
+        box_heard_once(["alt+p"], "New position number", "Enter the position number to go to.", "1")
         # Back from the box the slider is read with its position, then the rest.
         heard_once(["3", "Return"], "Does it squeak? Yes: A mouse. No: A cat.")
+        box_heard_once(["alt+e"], "Edit question number 3", "Enter in the new question.",
+                       "Does it squeak?")
+        step(["Escape"], "Position number slider 3")
         step(["alt+r"], "alert Ponderix",
              "These changes will only take effect once you restart the program.",
              "Close the program now and restart it.", "OK push button")

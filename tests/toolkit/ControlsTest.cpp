@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -56,6 +57,52 @@ class WindowFixture : public ::testing::Test {
     TextBox* second = nullptr;
     QPushButton* button = nullptr;
 };
+
+// Orca reads a text box's line run by run of its text attributes: a run
+// that ends short leaves the last character unsaid ("A hous" for "A house").
+TEST_F(WindowFixture, AScreenReaderFindsATextBoxsWholeTextInOneRun) {
+    for (const QString text : {"1", "A house", "Does it squeak?"}) {
+        second->SetProgramText(text);
+        QAccessibleTextInterface* read =
+            QAccessible::queryAccessibleInterface(second)->textInterface();
+        ASSERT_NE(read, nullptr);
+        const int count = int(text.size());
+        EXPECT_EQ(read->characterCount(), count);
+        for (int offset = 0; offset < count; ++offset) {
+            int start = -1, end = -1;
+            read->attributes(offset, &start, &end);
+            EXPECT_EQ(read->text(start, end), text) << "at " << offset;
+        }
+        int start = -1, end = -1;
+        read->attributes(count, &start, &end);
+        EXPECT_EQ(start, end) << "past the end of " << text.toStdString();
+    }
+}
+
+// A box that the program selects before it takes the focus is read with its
+// selection as it takes it: the selection alone, told before, was a second
+// copy. Once the box has the focus, a change of its selection is told. (The
+// offscreen platform raises no accessibility events: the events are made
+// here as Qt makes them.)
+TEST_F(WindowFixture, ASelectionIsToldOnlyWhileItsBoxHasTheFocus) {
+    second->SetProgramText("A house");
+    second->selectAll();
+    QAccessibleTextSelectionEvent beforeFocus(second, 0, 7);
+    EXPECT_FALSE(ToldToScreenReader(&beforeFocus));
+    QAccessibleTextSelectionEvent other(first, 0, 0);  // the box with the focus
+    EXPECT_TRUE(ToldToScreenReader(&other));
+
+    second->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(second->hasFocus());
+    EXPECT_EQ(second->selectedText(), "A house");  // the focus keeps it for typing over
+    QTest::keyClick(second, Qt::Key_Left, Qt::ShiftModifier);
+    QAccessibleTextSelectionEvent withFocus(second, 0, 6);
+    EXPECT_TRUE(ToldToScreenReader(&withFocus));
+    QAccessibleTextCursorEvent caret(second, 7);  // only the selection waits for the focus
+    EXPECT_TRUE(ToldToScreenReader(&caret));
+    first->setFocus();
+    EXPECT_TRUE(ToldToScreenReader(&caret));
+}
 
 TEST_F(WindowFixture, TypingLimitBindsTypingOnly) {
     first->setTypingLimit(5);
