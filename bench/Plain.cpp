@@ -12,6 +12,8 @@
 #include <QStringListModel>
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "knowledge/ListFile.h"
 #include "knowledge/TextHelpers.h"
@@ -39,18 +41,27 @@ bool PlainLoad(const std::string& file, knowledge::KnowledgeBase& kb) {
     ::close(fd);
     if (!regular)
         return false;
+    // A line ends at CR LF, at LF or at a lone CR, as the list's format has
+    // it: two single-character searches, the next LF kept between lines.
+    const std::string_view all(bytes);
     int line = 0;
-    for (size_t start = 0; start < bytes.size(); ++line) {
+    size_t lf = 0;
+    for (size_t start = 0; start < all.size(); ++line) {
         if (line == 3 * knowledge::kMaxPositions)
             return false;
-        size_t end = bytes.find('\n', start);
-        if (end == std::string::npos)
-            end = bytes.size();
-        const size_t stop = end > start && bytes[end - 1] == '\r' ? end - 1 : end;
+        if (lf < start || line == 0)
+            lf = std::min(all.find('\n', start), all.size());
+        size_t stop = lf;
+        size_t next = lf + 1;
+        if (const size_t cr = all.substr(start, lf - start).find('\r');
+            cr != std::string_view::npos) {
+            stop = start + cr;
+            next = stop + 1 == lf ? lf + 1 : stop + 1;
+        }
         std::vector<std::string>& table =
             line % 3 == 0 ? kb.Questions : (line % 3 == 1 ? kb.YesAnswers : kb.NoAnswers);
-        table[line / 3 + 1].assign(bytes, start, stop - start);
-        start = end + 1;
+        table[line / 3 + 1].assign(all.substr(start, stop - start));
+        start = next;
     }
     if (line == 0 || line % 3 != 0)
         return false;

@@ -17,7 +17,7 @@ class QStringListModel;
 namespace bench {
 
 // The list file read as a sound load must: a regular file of at most
-// knowledge::kMaxListBytes, read in one go, each line (ended by CR LF or LF)
+// knowledge::kMaxListBytes, read in one go, each line (ended by CR LF, LF or a lone CR)
 // copied into the tables, the records counted and checked whole. False when
 // the file is refused.
 bool PlainLoad(const std::string& file, knowledge::KnowledgeBase& kb);
