@@ -409,6 +409,11 @@ LoadOutcome Open(const std::filesystem::path& file, Descriptor& in, struct stat&
 
 }  // namespace
 
+// Every list the game can write, 1000 records of the longest texts its
+// windows take with their line ends, is read in one go.
+static_assert(ReadPieces{}.piece >
+              kMaxPositions * (kLongestQuestion + 2 * kLongestObject + 3 * 2 + 3));
+
 LoadOutcome ParseKnowledgeBase(std::string_view bytes, KnowledgeBase& kb) {
     return ScanInPlace(bytes, kb);
 }
