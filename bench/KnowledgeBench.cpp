@@ -1,100 +1,102 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading and writing the list file at its largest, each beside the least
-// the same disk work can cost.
+// Reading and writing the list file, each beside the same disk work done
+// the simplest sound way (bench/Plain.h), on the full list and, for growth,
+// on the starter list and the maximal list.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "bench/Lists.h"
+#include "bench/BenchLists.h"
+#include "bench/Files.h"
+#include "bench/Plain.h"
 #include "bench/Support.h"
 #include "knowledge/ListFile.h"
 
 namespace {
 
-std::string ListBytes() {
-    return knowledge::SerializeKnowledgeBase(bench::FlatList());
-}
+using List = knowledge::KnowledgeBase (*)();
 
 // The game loads into fresh tables once, at START; making the empty tables
-// and freeing the full ones are not part of the load.
-void Load(benchmark::State& state) {
-    state.counters["file_kB"] = static_cast<double>(ListBytes().size()) / 1024;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto kb = std::make_unique<knowledge::KnowledgeBase>();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(knowledge::LoadKnowledgeBase(*kb));
-        benchmark::DoNotOptimize(kb->PositionCount);
-        state.PauseTiming();
-        kb.reset();
-        state.ResumeTiming();
-    }
+// and freeing the full ones are not part of the load. The seconds of one
+// load, or -1 when it failed.
+template <typename LoadInto>
+double OneLoad(benchmark::State& state, LoadInto load) {
+    auto kb = std::make_unique<knowledge::KnowledgeBase>();
+    bool loaded = false;
+    const double seconds = bench::Seconds([&] { loaded = load(*kb); });
+    benchmark::DoNotOptimize(kb->PositionCount);
+    if (loaded)
+        return seconds;
+    state.SkipWithError("the load failed");
+    return -1;
 }
 
-void LoadBytes(benchmark::State& state) {
+void Load(benchmark::State& state, const char* file) {
+    bench::Paired(
+        state,
+        [&] {
+            return OneLoad(state, [file](knowledge::KnowledgeBase& kb) {
+                return knowledge::LoadKnowledgeBase(kb, file).ok();
+            });
+        },
+        [&] {
+            return OneLoad(
+                state, [file](knowledge::KnowledgeBase& kb) { return bench::PlainLoad(file, kb); });
+        });
+}
+
+void LoadBytes(benchmark::State& state, const char* file) {
     for (auto _ : state) {
-        const std::string bytes = bench::ReadInOneGo(knowledge::kListFileName);
+        const std::string bytes = bench::ReadInOneGo(file);
         benchmark::DoNotOptimize(bytes.data());
     }
 }
 
-// What the tables' own form costs at least: the file read in one go and each
-// of the 3000 lines copied into a string of its own, as the tables hold them.
-void LoadLines(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto lines = std::make_unique<std::vector<std::string>>(3 * knowledge::kMaxPositions);
-        state.ResumeTiming();
-        const std::string bytes = bench::ReadInOneGo(knowledge::kListFileName);
-        size_t n = 0;
-        size_t start = 0;
-        for (size_t at = bytes.find('\r'); at != std::string::npos && n < lines->size();
-             at = bytes.find('\r', start)) {
-            (*lines)[n++].assign(bytes, start, at - start);
-            start = at + 2;
-        }
-        benchmark::DoNotOptimize(lines->data());
-        state.PauseTiming();
-        lines.reset();
-        state.ResumeTiming();
-    }
+// The seconds of one save, or -1 when it failed.
+template <typename SaveOnce>
+double OneSave(benchmark::State& state, SaveOnce save) {
+    bool saved = false;
+    const double seconds = bench::Seconds([&] { saved = save(); });
+    if (saved)
+        return seconds;
+    state.SkipWithError("the save failed");
+    return -1;
 }
 
-void Save(benchmark::State& state) {
-    const knowledge::KnowledgeBase kb = bench::FlatList();
-    for (auto _ : state)
-        if (!knowledge::SaveKnowledgeBase(kb).saved())
-            state.SkipWithError("the save failed");
+void Save(benchmark::State& state, List list, const char* file, const char* baselineFile) {
+    const knowledge::KnowledgeBase kb = list();
+    bench::Paired(
+        state,
+        [&] {
+            return OneSave(state, [&] { return knowledge::SaveKnowledgeBase(kb, file).saved(); });
+        },
+        [&] { return OneSave(state, [&] { return bench::PlainSave(kb, baselineFile); }); });
 }
 
-void SaveBaseline(benchmark::State& state) {
-    const std::string bytes = ListBytes();
-    for (auto _ : state) {
-        const int fd = ::open("baseline.lst", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        const bool whole =
-            ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-        ::fsync(fd);
-        ::close(fd);
-        if (!whole)
-            state.SkipWithError("the write failed");
-        state.PauseTiming();
-        ::unlink("baseline.lst");
-        state.ResumeTiming();
+// The files the sandbox wrote (bench/Support.cpp), in the play folder.
+const bool kRegistered = [] {
+    const struct {
+        const char* suffix;
+        List list;
+        const char* file;
+        const char* baselineFile;
+    } lists[] = {{"", bench::FlatList, knowledge::kListFileName, "baseline.lst"},
+                 {", starter list", bench::StarterList, "starter.lst", "baseline-starter.lst"},
+                 {", maximal list", bench::MaximalList, "maximal.lst", "baseline-maximal.lst"}};
+    for (const auto& l : lists) {
+        benchmark::RegisterBenchmark((std::string("load") + l.suffix).c_str(), Load, l.file)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("save") + l.suffix).c_str(), Save, l.list, l.file,
+                                     l.baselineFile)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
     }
-}
+    benchmark::RegisterBenchmark("load/reference: the file's bytes read in one go", LoadBytes,
+                                 knowledge::kListFileName)
+        ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
 
 }  // namespace
-
-// The load's baseline is the tables' own form at least: the lines copied
-// into strings. Reading the bytes alone is the further yardstick.
-BENCHMARK(Load)->Name("load")->Unit(benchmark::kMicrosecond);
-BENCHMARK(LoadLines)->Name("load/baseline")->Unit(benchmark::kMicrosecond);
-BENCHMARK(LoadBytes)
-    ->Name("load/reference: the file's bytes read in one go")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(Save)->Name("save")->Unit(benchmark::kMicrosecond);
-BENCHMARK(SaveBaseline)->Name("save/baseline")->Unit(benchmark::kMicrosecond);

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/Files.h"
@@ -22,11 +23,7 @@ extern char** environ;
 
 namespace bench {
 
-namespace {
-
-constexpr int kReportFd = 3;
-
-}  // namespace
+namespace {}  // namespace
 
 std::string GameProgram() {
     return PONDERIX_GAME_PROGRAM;
@@ -50,12 +47,14 @@ ChildReport RunChild(const ChildRun& run) {
         posix_spawn_file_actions_addchdir_np(&actions, run.folder.c_str());
 
     std::vector<std::string> env;
+    const auto sets = [](std::string_view entry, std::string_view name) {
+        return entry.starts_with(name) && entry.substr(name.size()).starts_with('=');
+    };
     for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "LD_PRELOAD=", 11) != 0 &&
-            std::strncmp(*e, "PONDERIX_PROBE=", 15) != 0)
+        if (!sets(*e, "LD_PRELOAD") && !sets(*e, kScriptVariable))
             env.emplace_back(*e);
     env.push_back(std::string("LD_PRELOAD=") + PONDERIX_PROBE_HOOK);
-    env.push_back("PONDERIX_PROBE=" + run.script);
+    env.push_back(std::string(kScriptVariable) + "=" + run.script);
     std::vector<char*> envp;
     for (std::string& e : env)
         envp.push_back(e.data());

@@ -9,7 +9,10 @@
 // which plays the player's part and reports through a pipe.
 namespace bench {
 
-// The probe hook's scripts.
+// What the runner and the probe hook agree on: the variable that names the
+// hook's script, the descriptor it reports on, and the scripts.
+inline constexpr const char* kScriptVariable = "PONDERIX_PROBE";
+inline constexpr int kReportFd = 3;
 inline constexpr const char* kShown = "shown";
 inline constexpr const char* kPress = "press";
 inline constexpr const char* kRefusal = "refusal";
@@ -19,7 +22,7 @@ struct ChildRun {
     std::string program;   // the game, or the baseline program
     std::string argument;  // the baseline's mode; empty for the game
     std::string script;    // the hook's script
-    std::string folder;    // the working folder; empty: the benchmark's own
+    std::string folder;    // the working folder
 };
 
 struct ChildReport {

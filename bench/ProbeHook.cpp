@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded with LD_PRELOAD into a program the benchmarks start (the shipped
-// game, or a baseline built beside it), so that the program itself runs
-// unchanged. It watches each window's first paint, plays the part of a
-// player as PONDERIX_PROBE says, and reports on file descriptor 3:
+// game, or a baseline built beside it, whose windows carry the game's
+// names), so that the program itself runs unchanged. It watches each
+// window's first paint, plays the part of a player as PONDERIX_PROBE says,
+// and reports on file descriptor 3:
 //   shown    the first window drawn;
 //   press    START pressed, each box answered by Enter once drawn, until the
 //            board is drawn: the time from the press;
@@ -24,7 +25,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
-#include <QSet>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -34,10 +34,9 @@
 #include <string>
 
 #include "bench/Files.h"
+#include "bench/Probe.h"
 
 namespace {
-
-constexpr int kReportFd = 3;
 
 std::chrono::steady_clock::time_point g_pressed;
 bool g_reported = false;
@@ -53,7 +52,7 @@ void Report() {
                                 bench::StatusKilobytes("/proc/self/status", "VmHWM:"),
                                 bench::StatusKilobytes("/proc/self/status", "RssAnon:"),
                                 static_cast<long long>(micros));
-    if (::write(kReportFd, line, static_cast<size_t>(n)) != n)
+    if (::write(bench::kReportFd, line, static_cast<size_t>(n)) != n)
         ::_exit(2);
     g_reported = true;
     // Every event loop ends, nested ones too; an ending that hangs is cut
@@ -94,9 +93,11 @@ class Player : public QObject {
         if (event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
         auto* window = static_cast<QWidget*>(watched);
-        if (!window->isWindow() || seen_.contains(window))
+        // Marked on the window itself: a window made after another has gone
+        // may take the address the other had.
+        if (!window->isWindow() || window->property(kSeen).isValid())
             return false;
-        seen_.insert(window);
+        window->setProperty(kSeen, true);
         // Once this paint, children included, is done.
         QPointer<QWidget> drawn(window);
         QTimer::singleShot(0, this, [this, drawn] {
@@ -112,21 +113,21 @@ class Player : public QObject {
             return;
         const QString name = window->objectName();
         if (++windows_ == 1) {
-            if (script_ == "shown")
+            if (script_ == bench::kShown)
                 return Report();
             g_pressed = std::chrono::steady_clock::now();
             Click(window, "Command1");
             return;
         }
         if (qobject_cast<QMessageBox*>(window)) {
-            if (script_ == "refusal")
+            if (script_ == bench::kRefusal)
                 return Report();
             PressEnter(window);
             return;
         }
-        if (script_ == "press" && (name == "frmMain2" || name == "PlainBoard"))
+        if (script_ == bench::kPress && name == "frmMain2")
             return Report();
-        if (script_ != "session")
+        if (script_ != bench::kSession)
             return;
         if (name == "frmMain2") {
             board_ = window;
@@ -173,15 +174,16 @@ class Player : public QObject {
         }
     }
 
+    static constexpr const char* kSeen = "ponderixProbeSeen";
+
     std::string script_;
-    QSet<QWidget*> seen_;
     int windows_ = 0;
     int step_ = 0;
     QPointer<QWidget> board_;
 };
 
 void Install() {
-    const char* script = std::getenv("PONDERIX_PROBE");
+    const char* script = std::getenv(bench::kScriptVariable);
     if (!script || !*script)
         return;
     // Only the program started: not the processes it may start in turn.

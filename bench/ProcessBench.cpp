@@ -8,45 +8,78 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "bench/Probe.h"
+#include "bench/Support.h"
 
 namespace {
 
 enum class Clock { FromStart, FromPress };
 
-void RunProbes(benchmark::State& state, bench::ChildRun run, Clock clock) {
-    static std::string problem;
-    if (!run.folder.empty())
-        run.folder = (std::filesystem::current_path().parent_path() / run.folder).string();
+// What the processes of one side brought: the peak over them all.
+struct Side {
+    bench::ChildRun run;
     long peak = 0;
     long own = 0;
     bool stopped = false;
-    for (auto _ : state) {
+
+    // The seconds of one process, or -1 once the benchmark is marked failed.
+    double Once(benchmark::State& state, Clock clock) {
+        static std::string problem;
         const bench::ChildReport report = bench::RunChild(run);
         if (!report.ok && !report.stopped) {
             problem = report.problem;
             state.SkipWithError(problem.c_str());
-            return;
+            return -1;
         }
-        state.SetIterationTime(clock == Clock::FromPress ? report.pressSeconds : report.seconds);
         peak = std::max(peak, report.peakKilobytes);
         own = std::max(own, report.ownKilobytes);
         stopped = stopped || report.stopped;
+        return clock == Clock::FromPress ? report.pressSeconds : report.seconds;
     }
-    state.counters["peak_kB"] = static_cast<double>(peak);
-    state.counters["own_kB"] = static_cast<double>(own);
-    state.counters["stopped"] = stopped ? 1 : 0;
+};
+
+std::string InBenchFolder(const std::string& folder) {
+    return (std::filesystem::current_path().parent_path() / folder).string();
+}
+
+// A case and, when there is one, its baseline, a process of each in turn.
+void RunProbes(benchmark::State& state, bench::ChildRun ofCase, std::optional<bench::ChildRun> base,
+               Clock clock) {
+    Side game{std::move(ofCase)};
+    game.run.folder = InBenchFolder(game.run.folder);
+    if (base) {
+        Side plain{*std::move(base)};
+        plain.run.folder = InBenchFolder(plain.run.folder);
+        bench::Paired(
+            state, [&] { return game.Once(state, clock); },
+            [&] { return plain.Once(state, clock); });
+        state.counters["baseline_peak_kB"] = static_cast<double>(plain.peak);
+        state.counters["baseline_own_kB"] = static_cast<double>(plain.own);
+        state.counters["baseline_stopped"] = plain.stopped ? 1 : 0;
+    } else {
+        for (auto _ : state) {
+            const double seconds = game.Once(state, clock);
+            if (seconds < 0)
+                return;
+            state.SetIterationTime(seconds);
+        }
+    }
+    state.counters["peak_kB"] = static_cast<double>(game.peak);
+    state.counters["own_kB"] = static_cast<double>(game.own);
+    state.counters["stopped"] = game.stopped ? 1 : 0;
 }
 
 // Each process takes tens of milliseconds: a few a repetition. A refusal
 // runs once a repetition, since the guard may have to stop it.
 constexpr int kProcesses = 4;
 
-void Register(const std::string& name, bench::ChildRun run, Clock clock, int processes) {
-    benchmark::RegisterBenchmark(name.c_str(), RunProbes, std::move(run), clock)
+void Register(const std::string& name, bench::ChildRun run, std::optional<bench::ChildRun> base,
+              Clock clock, int processes) {
+    benchmark::RegisterBenchmark(name.c_str(), RunProbes, std::move(run), std::move(base), clock)
         ->UseManualTime()
         ->Iterations(processes)
         ->Unit(benchmark::kMillisecond);
@@ -57,39 +90,60 @@ void Register(const std::string& name, bench::ChildRun run, Clock clock, int pro
 namespace bench {
 
 void RegisterProcessRows() {
+    // Each case runs in turn with its baseline: the plain game
+    // (bench/PlainApp.cpp) or, for the refusals, the game's normal first
+    // press. The one-label program is a further yardstick of start-up and
+    // memory.
+    const auto game = [](const char* script, const char* folder) {
+        return ChildRun{GameProgram(), "", script, folder};
+    };
+    const auto plain = [](const char* script, const char* folder) {
+        return ChildRun{BaselineProgram(), "plain", script, folder};
+    };
     const struct {
         const char* name;
-        const char* mode;  // the baseline program's; none runs the game
-        const char* script;
-        const char* folder;  // instead of the usual play folder, for the refusals
+        ChildRun run;
+        std::optional<ChildRun> base;
         Clock clock;
         int processes;
     } rows[] = {
-        {"start-up", nullptr, kShown, "", Clock::FromStart, kProcesses},
-        {"start-up/baseline", "label", kShown, "", Clock::FromStart, kProcesses},
-        {"START: first press", nullptr, kPress, "", Clock::FromPress, kProcesses},
-        {"START: first press/baseline", "start", kPress, "", Clock::FromPress, kProcesses},
-        {"memory", nullptr, kSession, "", Clock::FromStart, kProcesses},
-        // The refusals are set beside the normal first press in the table.
-        {"refusal: 4 GB sparse list", nullptr, kRefusal, "play-sparse", Clock::FromPress, 1},
-        {"refusal: link to /dev/zero", nullptr, kRefusal, "play-zero", Clock::FromPress, 1},
+        {"start-up", game(kShown, "play"), plain(kShown, "play"), Clock::FromStart, kProcesses},
+        {"start-up/reference: the one-label program",
+         ChildRun{BaselineProgram(), "label", kShown, "play"}, std::nullopt, Clock::FromStart,
+         kProcesses},
+        {"START: first press", game(kPress, "play"), plain(kPress, "play"), Clock::FromPress,
+         kProcesses},
+        {"START: first press, starter list", game(kPress, "play-starter"),
+         plain(kPress, "play-starter"), Clock::FromPress, kProcesses},
+        {"START: first press, maximal list", game(kPress, "play-maximal"),
+         plain(kPress, "play-maximal"), Clock::FromPress, kProcesses},
+        // On lists of 999 records, so that the wrong guess teaches.
+        {"memory", game(kSession, "play-session"), plain(kSession, "play-session"),
+         Clock::FromStart, kProcesses},
+        {"memory, maximal list", game(kSession, "play-session-maximal"),
+         plain(kSession, "play-session-maximal"), Clock::FromStart, kProcesses},
+        {"refusal: 4 GB sparse list", game(kRefusal, "play-sparse"), game(kPress, "play"),
+         Clock::FromPress, 1},
+        {"refusal: link to /dev/zero", game(kRefusal, "play-zero"), game(kPress, "play"),
+         Clock::FromPress, 1},
     };
-    for (const auto& row : rows) {
-        ChildRun run = row.mode ? ChildRun{BaselineProgram(), row.mode, row.script, row.folder}
-                                : ChildRun{GameProgram(), "", row.script, row.folder};
-        Register(row.name, std::move(run), row.clock, row.processes);
-    }
+    for (const auto& row : rows)
+        Register(row.name, row.run, row.base, row.clock, row.processes);
 
     // PONDERIX_BENCH_OTHER_GAME names another build of the game, whose
-    // start-up, first press and session are timed in the same run,
-    // interleaved, so that a change is measured against the code before it.
+    // start-up, first press and session are timed in the same run, each
+    // beside a process of this build's, so that a change is measured against
+    // the code before it.
     const char* other = std::getenv("PONDERIX_BENCH_OTHER_GAME");
     if (!other || !*other)
         return;
     for (const auto& row : rows) {
-        if (!row.mode && !*row.folder)
-            Register(std::string(row.name) + "/reference: the other build",
-                     {other, "", row.script, ""}, row.clock, kProcesses);
+        if (!row.base || row.run.program != GameProgram() || row.run.script == kRefusal)
+            continue;
+        ChildRun theirs = row.run;
+        theirs.program = other;
+        Register(std::string(row.name) + "/reference: the other build", row.run, theirs, row.clock,
+                 kProcesses);
     }
 }
 

@@ -3,9 +3,10 @@
 """Prints the benchmarks' JSON as one table: each case beside its baseline.
 
 The rows are listed here, in the order the table shows them, so that it
-reads the same from run to run. A case "X" is set beside "X/baseline"
-unless its row names another; rows that start with "…" set it beside a
-further yardstick and carry no target.
+reads the same from run to run. A case is timed in turn with its baseline
+in the same benchmark, whose counters carry the baseline's figures
+("baseline_us", "baseline_peak_kB", ...); rows that start with "…" set it
+beside a further yardstick, another benchmark, and carry no target.
 """
 import json
 import re
@@ -27,6 +28,19 @@ def show_time(us):
     return f"{us / 1000:.2f} ms" if us >= 1000 else f"{us:.1f} µs"
 
 
+# A row's baseline: the figures its benchmark took of the baseline, in turn
+# with the case.
+PAIRED = "paired"
+
+
+def baseline_of(entry):
+    """The baseline's figures of a paired benchmark, read as an entry."""
+    return {"real_time": entry["baseline_us"], "time_unit": "us",
+            "peak_kB": entry.get("baseline_peak_kB", 0),
+            "own_kB": entry.get("baseline_own_kB", 0),
+            "stopped": entry.get("baseline_stopped", 0)}
+
+
 def time_of(entry):
     us = micros(entry)
     return us, show_time(us)
@@ -43,36 +57,55 @@ def own_of(entry):
 
 
 # (row, run, figure, baseline run, figure of the baseline, target ratio)
-ROWS = [
-    ("load", "load", time_of, "load/baseline", time_of, 1.6),
-    ("… against the file's bytes read in one go", "load", time_of,
-     "load/reference: the file's bytes read in one go", time_of, None),
-    ("save", "save", time_of, "save/baseline", time_of, 2.3),
-    ("board: forward answer", "board: forward answer", time_of,
-     "board: forward answer/baseline", time_of, 1.5),
-    ("board: changed answer", "board: changed answer", time_of,
-     "board: changed answer/baseline", time_of, 1.5),
-    ("lists: objects", "lists: objects", time_of, "lists: objects/baseline", time_of, 2),
-    ("lists: questions", "lists: questions", time_of, "lists: questions/baseline", time_of, 2),
-    ("editor: show", "editor: show", time_of, "editor: show/baseline", time_of, 1.5),
-    ("editor: slider", "editor: slider", time_of, "editor: slider/baseline", time_of, 1.5),
-    ("START: first press", "START: first press", time_of, "START: first press/baseline",
-     time_of, 1.3),
-    ("START: later press", "START: later press", time_of, None, None, None),
-    ("start-up", "start-up", time_of, "start-up/baseline", time_of, 1.15),
-    ("memory", "memory", peak_of, "start-up/baseline", peak_of, 1.2),
-    ("… of it the program's own (anonymous) memory", "memory", own_of, "start-up/baseline",
-     own_of, None),
-    ("… against the start window alone", "memory", peak_of, "start-up", peak_of, None),
-    ("refusal: 4 GB sparse list", "refusal: 4 GB sparse list", time_of, "START: first press",
-     time_of, 1),
-    ("refusal: 4 GB sparse list, peak", "refusal: 4 GB sparse list", peak_of,
-     "START: first press", peak_of, 1),
-    ("refusal: link to /dev/zero", "refusal: link to /dev/zero", time_of, "START: first press",
-     time_of, 1),
-    ("refusal: link to /dev/zero, peak", "refusal: link to /dev/zero", peak_of,
-     "START: first press", peak_of, 1),
-]
+ROWS = []
+
+
+def row(name, target, figure=time_of):
+    ROWS.append((name, name, figure, PAIRED, figure, target))
+
+
+def yardstick(name, run, base, figure=time_of, base_figure=None):
+    ROWS.append((name, run, figure, base, base_figure or figure, None))
+
+
+GROWTH = ["", ", starter list", ", maximal list"]
+
+for g in GROWTH:
+    row("load" + g, 1.2)
+    if not g:
+        yardstick("… against the file's bytes read in one go", "load",
+                  "load/reference: the file's bytes read in one go")
+for g in GROWTH:
+    row("save" + g, 1.3)
+for g in ["", ", question 199 of 200", ", starter list"]:
+    if g != ", question 199 of 200":
+        row("board: forward answer" + g, 1.5)
+    row("board: changed answer" + g, 1.5)
+for g in GROWTH:
+    row("lists: questions, window opened" + g, 1.2)
+for g in GROWTH:
+    row("lists: objects, first click" + g, 1.2)
+row("lists: objects, again", 1.2)
+row("lists: questions, again", 1.2)
+for g in GROWTH:
+    row("editor: show" + g, 1.3)
+row("editor: slider", 1.3)
+for g in GROWTH:
+    row("START: first press" + g, 1.0)
+ROWS.append(("START: later press", "START: later press", time_of, None, None, None))
+row("start-up", 1.10)
+yardstick("… against the one-label program", "start-up",
+          "start-up/reference: the one-label program")
+row("memory", 1.05, peak_of)
+row("memory, maximal list", 1.05, peak_of)
+yardstick("… of it the program's own (anonymous) memory", "memory", PAIRED, own_of)
+yardstick("… against the one-label program", "memory",
+          "start-up/reference: the one-label program", peak_of)
+yardstick("… against the start window alone", "memory", "start-up", peak_of)
+for refusal in ["refusal: 4 GB sparse list", "refusal: link to /dev/zero"]:
+    # Beside the game's normal first press, timed in turn with it.
+    ROWS.append((refusal, refusal, time_of, PAIRED, time_of, 1))
+    ROWS.append((refusal + ", peak", refusal, peak_of, PAIRED, peak_of, 1))
 
 # Extra targets beside the ratio.
 UNDER_1_MS = {"load"}
@@ -103,11 +136,16 @@ def main(path):
         # where it was stopped, a lower bound.
         if case.get("stopped", 0) > 0:
             mine_text = f"stopped at {mine_text}"
-        base = runs.get(base_run) if base_run else None
+        if base_run == PAIRED:
+            base = baseline_of(case) if "baseline_us" in case else None
+        else:
+            base = runs.get(base_run) if base_run else None
         if base is None:
             ratio, base_text, ratio_text = None, "—", "—"
         else:
             theirs, base_text = base_figure(base)
+            if base.get("stopped", 0) > 0:
+                base_text = f"stopped at {base_text}"
             ratio = mine / theirs
             ratio_text = f"{ratio:.2f}"
         if target is None and row.startswith("…"):
@@ -117,20 +155,23 @@ def main(path):
             print(f"| {row} | {mine_text} | {base_text} | {ratio_text} | — | — |")
             continue
         target_text = f"ratio ≤ {target:g}"
-        met = ratio is not None and ratio <= target and not case.get("stopped", 0)
+        met = (ratio is not None and ratio <= target and not case.get("stopped", 0)
+               and not base.get("stopped", 0))
         if row in UNDER_1_MS:
             target_text += ", < 1 ms"
             met = met and micros(case) < 1000
         print(f"| {row} | {mine_text} | {base_text} | {ratio_text} | {target_text} "
               f"| {'yes' if met else 'no'} |")
         # Yardsticks of this case that the list above does not name (the
-        # other build that PONDERIX_BENCH_OTHER_GAME names, say).
+        # other build that PONDERIX_BENCH_OTHER_GAME names, say), each
+        # timed in turn with a process of this build.
         listed = {r[3] for r in ROWS}
         for other, ref in runs.items():
             if other.startswith(run + "/reference: ") and other not in listed:
-                theirs, ref_text = figure(ref)
-                print(f"| … against {other[len(run) + 12:]} | {mine_text} | {ref_text} "
-                      f"| {mine / theirs:.2f} | | |")
+                ours, ours_text = figure(ref)
+                theirs, ref_text = figure(baseline_of(ref))
+                print(f"| … against {other[len(run) + 12:]} | {ours_text} | {ref_text} "
+                      f"| {ours / theirs:.2f} | | |")
     return 0
 
 

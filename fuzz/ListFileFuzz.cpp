@@ -100,7 +100,7 @@ void LoadFromFile(const Folder& folder, const fuzzing::Input& in,
                 Growing::file = file;
                 how.pread = Growing::Read;
                 // 16 MiB in pieces of a few bytes would take too long.
-                how.piece = std::max<size_t>(how.piece, 64 * 1024);
+                how.piece = std::max<size_t>(how.piece, knowledge::ReadPieces{}.piece);
             }
             break;
         case Kind::NamedPipe:

@@ -6,11 +6,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "knowledge/Messages.h"
 
@@ -20,20 +26,68 @@ namespace {
 
 constexpr long kMaxLines = 3L * kMaxPositions;
 
-// Receives the text of each of the first 3000 lines, in one or more pieces.
-class LineSink {
+// The line ends (CR and LF) of some bytes, found 64 bytes at a time as the
+// bits of one number: a line then costs a step to its end's bit. A search
+// for CR and one for LF at every line, as short as a list's lines are, cost
+// more in setting out and in mispredicted branches than in searching (the
+// load took a seventh longer so).
+class LineEnds {
   public:
-    virtual ~LineSink() = default;
-    virtual void Append(long line, std::string_view piece) = 0;
+    LineEnds(const char* begin, const char* end) : block_(begin), end_(end) { Look(); }
+
+    // The first line end from at on, or end when there is none.
+    const char* From(const char* at) {
+        if (at - block_ < kBlock)
+            bits_ &= ~std::uint64_t{0} << (at - block_);
+        else
+            bits_ = 0;
+        while (bits_ == 0) {
+            if (end_ - block_ <= kBlock)
+                return end_;
+            block_ += kBlock;
+            Look();
+            if (at > block_)
+                bits_ &= at - block_ < kBlock ? ~std::uint64_t{0} << (at - block_) : 0;
+        }
+        return block_ + std::countr_zero(bits_);
+    }
+
+  private:
+    static constexpr std::ptrdiff_t kBlock = 64;
+
+    void Look() {
+        bits_ = 0;
+        const std::ptrdiff_t size = std::min(kBlock, end_ - block_);
+        std::ptrdiff_t i = 0;
+#if defined(__SSE2__)
+        const __m128i cr = _mm_set1_epi8('\r');
+        const __m128i lf = _mm_set1_epi8('\n');
+        for (; i + 16 <= size; i += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block_ + i));
+            const auto hits = static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf))));
+            bits_ |= std::uint64_t{hits} << i;
+        }
+#endif
+        for (; i < size; ++i)
+            if (block_[i] == '\r' || block_[i] == '\n')
+                bits_ |= std::uint64_t{1} << i;
+    }
+
+    const char* block_;
+    const char* const end_;
+    std::uint64_t bits_ = 0;
 };
 
 // Follows the lines of a list as its bytes arrive, in pieces of any size, and
 // decides as soon as the rest cannot change the outcome. Lines end in CR LF,
 // a lone LF or a lone CR. It keeps counts only: a line beyond the first 3000
-// or an empty one costs nothing.
+// or an empty one costs nothing. Sink receives the text of each of the first
+// 3000 lines, in one or more pieces (Append(line, piece)).
+template <typename Sink>
 class LineScanner {
   public:
-    explicit LineScanner(LineSink& sink) : sink_(sink) {}
+    explicit LineScanner(Sink& sink) : sink_(sink) {}
 
     // False once the outcome is decided: the rest of the bytes are not needed.
     bool Feed(std::string_view bytes) {
@@ -42,23 +96,9 @@ class LineScanner {
         if (at < end && pendingCr_ && *at == '\n')
             ++at;  // the LF of a CR LF split between two pieces
         pendingCr_ = false;
-        // Each search for CR and for LF is kept until the scan passes it, so a
-        // piece with one kind of line end only is still read once. Nothing is
-        // searched at the end: an empty view may point nowhere.
-        auto find = [end](const char* from, char c) {
-            if (from == end)
-                return end;
-            const void* hit = std::memchr(from, c, static_cast<size_t>(end - from));
-            return hit ? static_cast<const char*>(hit) : end;
-        };
-        const char* cr = find(at, '\r');
-        const char* lf = find(at, '\n');
+        LineEnds ends(at, end);
         while (at < end && !decided_) {
-            if (cr < at)
-                cr = find(at, '\r');
-            if (lf < at)
-                lf = find(at, '\n');
-            const char* stop = cr < lf ? cr : lf;
+            const char* stop = ends.From(at);
             if (stop > at)
                 Text(std::string_view(at, static_cast<size_t>(stop - at)));
             if (stop == end || decided_)
@@ -123,7 +163,7 @@ class LineScanner {
         return outcome_;
     }
 
-    LineSink& sink_;
+    Sink& sink_;
     long lines_ = 0;         // lines ended so far
     long lastWithText_ = 0;  // the last of them that holds any text
     bool textOnLine_ = false;
@@ -137,12 +177,12 @@ class LineScanner {
 // are kept as strings of their own; bytes that stay in memory while they are
 // scanned are only pointed at, and copied once, into the tables.
 template <typename Text>
-class LineTexts final : public LineSink {
+class LineTexts {
   public:
     // bytes: how many the file holds, for the room made at the first text.
     explicit LineTexts(std::int64_t bytes) : bytes_(bytes) {}
 
-    void Append(long line, std::string_view piece) override {
+    void Append(long line, std::string_view piece) {
         // Room for the lines that bytes of this size can hold (a line with
         // text takes two at least), up to the lines that are kept.
         if (texts_.capacity() == 0)
@@ -154,14 +194,16 @@ class LineTexts final : public LineSink {
     }
 
     void MoveInto(KnowledgeBase& kb, long records) {
-        std::vector<std::string>* const tables[] = {&kb.Questions, &kb.YesAnswers, &kb.NoAnswers};
-        for (size_t line = 0; line < static_cast<size_t>(records) * 3; ++line) {
-            std::string& into = (*tables[line % 3])[line / 3 + 1];
-            if (line < texts_.size())
-                Put(into, texts_[line]);
-            else
-                into.clear();  // an empty line at the end of the file
-        }
+        size_t line = 0;
+        for (long p = 1; p <= records; ++p)
+            for (std::vector<std::string>* table : {&kb.Questions, &kb.YesAnswers, &kb.NoAnswers}) {
+                std::string& into = (*table)[static_cast<size_t>(p)];
+                if (line < texts_.size())
+                    Put(into, texts_[line]);
+                else
+                    into.clear();  // an empty line at the end of the file
+                ++line;
+            }
         kb.PositionCount = static_cast<std::int16_t>(records);
     }
 
@@ -177,7 +219,8 @@ class LineTexts final : public LineSink {
 };
 
 template <typename Text>
-LoadOutcome Decide(LineScanner& scanner, LineTexts<Text>& texts, KnowledgeBase& kb) {
+LoadOutcome Decide(LineScanner<LineTexts<Text>>& scanner, LineTexts<Text>& texts,
+                   KnowledgeBase& kb) {
     const LoadOutcome out = scanner.Finish();
     if (out.ok())
         texts.MoveInto(kb, scanner.Records());
@@ -187,7 +230,7 @@ LoadOutcome Decide(LineScanner& scanner, LineTexts<Text>& texts, KnowledgeBase& 
 // Bytes that are all in memory, scanned once where they lie.
 LoadOutcome ScanInPlace(std::string_view bytes, KnowledgeBase& kb) {
     LineTexts<std::string_view> texts(static_cast<std::int64_t>(bytes.size()));
-    LineScanner scanner(texts);
+    LineScanner<LineTexts<std::string_view>> scanner(texts);
     scanner.Feed(bytes);
     return Decide(scanner, texts, kb);
 }
@@ -328,7 +371,7 @@ LoadOutcome ReadOnce(const ReadPieces& how, int fd, std::int64_t size, Digest& d
 LoadOutcome ReadList(const ReadPieces& how, int fd, std::int64_t size, KnowledgeBase& kb,
                      Digest& digest) {
     LineTexts<std::string> texts(size);
-    LineScanner scanner(texts);
+    LineScanner<LineTexts<std::string>> scanner(texts);
     std::optional<LoadOutcome> inPlace;
     const LoadOutcome read =
         ReadOnce(how, fd, size, digest, [&](std::string_view bytes, bool whole) {
@@ -365,6 +408,11 @@ LoadOutcome Open(const std::filesystem::path& file, Descriptor& in, struct stat&
 }
 
 }  // namespace
+
+// Every list the game can write, 1000 records of the longest texts its
+// windows take with their line ends, is read in one go.
+static_assert(ReadPieces{}.piece >
+              kMaxPositions * (kLongestQuestion + 2 * kLongestObject + 3 * 2 + 3));
 
 LoadOutcome ParseKnowledgeBase(std::string_view bytes, KnowledgeBase& kb) {
     return ScanInPlace(bytes, kb);

@@ -59,8 +59,8 @@ const char* KindOf(mode_t mode);
 LoadOutcome ParseKnowledgeBase(std::string_view bytes, KnowledgeBase& kb);
 
 // Reads the list file, which must be a regular file (a symbolic link to one
-// is followed) of at most kMaxListBytes, once: a list under 64 kB in one go,
-// scanned where it lies, a larger one in pieces of 64 kB, each scanned as it
+// is followed) of at most kMaxListBytes, once: a list under 256 kB in one go,
+// scanned where it lies, a larger one in pieces of 256 kB, each scanned as it
 // comes. Tables stay as they were unless the outcome is ok().
 LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& file = kListFileName);
 
@@ -68,7 +68,7 @@ LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& fi
 // reads one (nullptr: pread). The fuzzer and the tests vary them, to reach a
 // line end cut between two pieces or a file that grows while it is read.
 struct ReadPieces {
-    std::size_t piece = 64 * 1024;
+    std::size_t piece = 256 * 1024;
     ssize_t (*pread)(int fd, void* into, std::size_t size, off_t offset) = nullptr;
 };
 LoadOutcome LoadKnowledgeBase(KnowledgeBase& kb, const std::filesystem::path& file,

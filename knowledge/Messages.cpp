@@ -70,9 +70,10 @@ Phrase RefusalText(const LoadOutcome& outcome) {
                     {}};
         case LoadError::TooManyRecords:
             return {KNOWLEDGE_TEXT("frmStart",
-                                   "The list file %1 cannot be used.\r\nIt holds more than 1000 "
-                                   "records. Line %2 starts record 1001.\r\n\r\n%3"),
-                    {file, line, kMendIt},
+                                   "The list file %1 cannot be used.\r\nIt holds more than %2 "
+                                   "records. Line %3 starts record %4.\r\n\r\n%5"),
+                    {file, std::to_string(kMaxPositions), line, std::to_string(kMaxPositions + 1),
+                     kMendIt},
                     {}};
         case LoadError::Missing:  // the start-up says so in its designed words
         case LoadError::CannotOpen:
@@ -166,11 +167,11 @@ Phrase LineBreakText(TextField field, int position) {
     return {pattern, {std::to_string(position)}, {}};
 }
 
-Phrase TooManyQuestionsText() {
+Phrase TooManyQuestionsText(int most) {
     return {KNOWLEDGE_TEXT("frmMain2",
-                           "A game holds at most 200 questions, and this one has reached that "
+                           "A game holds at most %1 questions, and this one has reached that "
                            "limit.\r\nA new game starts now."),
-            {},
+            {std::to_string(most)},
             {}};
 }
 

@@ -70,7 +70,7 @@ Phrase LineBreakText(TextField field, int position);
 
 // ---- The board and the teaching dialog ------------------------------------
 
-Phrase TooManyQuestionsText();
+Phrase TooManyQuestionsText(int most);
 // A reference on the path that names no record.
 Phrase BadReferenceText(const std::string& reference);
 // Told at a wrong guess on a full list, before anything is typed that could

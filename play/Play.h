@@ -3,12 +3,14 @@
 
 #include "play/Module1.h"
 
+class QWidget;
+
 // The windows of a game open one another through these: each is modeless,
 // without owner, and discarded when it closes.
 namespace play {
 
 // The question board, on a new game.
-void ShowBoard(Module1& state);
+QWidget* ShowBoard(Module1& state);
 // After a wrong guess: the teaching dialog.
 void ShowTeaching(Module1& state);
 

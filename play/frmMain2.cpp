@@ -32,8 +32,10 @@ using toolkit::Icon;
 using toolkit::Tr;
 using toolkit::TwipsRect;
 
-void ShowBoard(Module1& state) {
-    (new frmMain2(state))->show();
+QWidget* ShowBoard(Module1& state) {
+    auto* board = new frmMain2(state);
+    board->show();
+    return board;
 }
 
 frmMain2::frmMain2(Module1& state)
@@ -188,7 +190,7 @@ void frmMain2::Answer(int r, bool yes) {
             return;
         case Outcome::TooManyQuestions:
             toolkit::Later(this, [this] {
-                toolkit::MsgBox(this, toolkit::Tr(knowledge::TooManyQuestionsText()),
+                toolkit::MsgBox(this, toolkit::Tr(knowledge::TooManyQuestionsText(kMaxAnswers)),
                                 Icon::Information, Buttons::Ok,
                                 QString::fromLatin1(toolkit::kProgramTitle));
                 ResetBoard();

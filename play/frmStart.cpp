@@ -57,9 +57,11 @@ void frmStart::Command1_Click() {
     if (count.welcome)
         toolkit::MsgBox(this, Tr("frmStart", kWelcomeText), Icon::Warning, Buttons::Ok,
                         Tr("frmStart", "Welcome"));
-    // A store that cannot be written does not stop the game.
-    toolkit::SaveSetting(app, section, key,
-                         toolkit::FromBytes(knowledge::SignedNumberText(count.value)));
+    // Stored once the board is drawn, or as this run ends before: the store's
+    // writes and flushes need not keep the player from the board. A store
+    // that cannot be written does not stop the game.
+    toolkit::SaveSettingLater(app, section, key,
+                              toolkit::FromBytes(knowledge::SignedNumberText(count.value)));
 
     const knowledge::LoadOutcome loaded = knowledge::LoadKnowledgeBase(state_.kb);
     if (!loaded.ok()) {
@@ -69,6 +71,7 @@ void frmStart::Command1_Click() {
                                  ? Tr("frmStart", kNotFoundText)
                                  : Tr(knowledge::RefusalText(loaded));
         toolkit::MsgBox(this, text, Icon::Error, Buttons::Ok, Tr("frmStart", "Critical stop"));
+        toolkit::StorePendingSettings();
         close();
         return;
     }
@@ -77,7 +80,7 @@ void frmStart::Command1_Click() {
 
     toolkit::MsgBox(this, Tr("frmStart", kThinkText), Icon::Information, Buttons::Ok,
                     QString::fromLatin1(toolkit::kProgramTitle));
-    ShowBoard(state_);
+    toolkit::OnceDrawn(ShowBoard(state_), [] { toolkit::StorePendingSettings(); });
     close();
 }
 

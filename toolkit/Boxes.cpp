@@ -2,6 +2,7 @@
 #include "toolkit/Boxes.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -45,10 +46,12 @@ QMessageBox::Icon QtIcon(Icon icon) {
 // At least as wide as the window manager needs to show the title whole. Both
 // boxes size themselves as they show (a message box fixes its size to its
 // layout's again at every layout change), so a minimum set on the box itself
-// is lost there; a width its layout must keep is not.
-void KeepTitleWhole(QDialog& box) {
+// is lost there; a width its layout must keep is not. least is a width the
+// box takes anyway: the title is measured, in a font loaded for that alone,
+// only when the box might be narrower than its title.
+void KeepTitleWhole(QDialog& box, int least) {
     QLayout* layout = box.layout();
-    if (!layout)
+    if (!layout || least >= TitleBarWidthAtMost(box.windowTitle()))
         return;
     const QMargins margins = layout->contentsMargins();
     const int width = TitleBarWidth(box.windowTitle()) - margins.left() - margins.right();
@@ -57,6 +60,26 @@ void KeepTitleWhole(QDialog& box) {
         grid->addItem(room, grid->rowCount(), 0, 1, grid->columnCount());
     else
         layout->addItem(room);
+}
+
+int Across(const QLayout* layout) {
+    const QMargins margins = layout ? layout->contentsMargins() : QMargins();
+    return margins.left() + margins.right();
+}
+
+// A message box is at least as wide as the widest line of its text beside
+// its icon, within its margins, unless that is wider than the width Qt
+// wraps its text at (half the screen, at most 500 pixels); then it is at
+// least that wide.
+int LeastWidth(const QMessageBox& box, const QString& shown) {
+    const QFontMetrics metrics(box.font());
+    int widest = 0;
+    for (const QString& line : shown.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QScreen* screen = box.screen();
+    const int wrapsAt = std::min(screen ? screen->availableGeometry().width() / 2 : 0, 500);
+    const int icon = static_cast<int>(box.iconPixmap().deviceIndependentSize().width());
+    return std::min(widest + icon + Across(box.layout()), wrapsAt);
 }
 
 // Whether some paragraph of text (lines joined with LF), wrapped at width
@@ -147,14 +170,14 @@ void SizeToContent(QInputDialog& dialog, QWidget* owner, QLineEdit& edit) {
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     if (!layout || !prompt || !buttons)
         return;
-    const QMargins margins = layout->contentsMargins();
-    const int sides = margins.left() + margins.right();
+    const int sides = Across(layout);
     const int promptNeed = prompt->sizeHint().width();  // unwrapped: its longest line
     const int textNeed = EditWidthFor(edit, edit.text());
     int width = std::max({promptNeed, textNeed, buttons->sizeHint().width()}) + sides;
     if (owner)
         width = std::min(width, owner->window()->width());
-    width = std::max(width, TitleBarWidth(dialog.windowTitle()));
+    if (width < TitleBarWidthAtMost(dialog.windowTitle()))
+        width = std::max(width, TitleBarWidth(dialog.windowTitle()));
     prompt->setWordWrap(promptNeed + sides > width);
     edit.setMinimumWidth(std::min(textNeed, width - sides));
     // Qt's own constraint would set the box's size from its layout again.
@@ -194,7 +217,8 @@ Answer QtBoxService::Message(QWidget* parent, const QString& text, Icon icon, Bu
     box.setWindowIcon(AppIcon());
     box.setIcon(QtIcon(icon));
     box.setTextFormat(Qt::PlainText);
-    box.setText(ForDisplay(text));
+    const QString shown = ForDisplay(text);
+    box.setText(shown);
     // "&Yes" and "&No" let the plain letters Y and N answer the box (their
     // translations' letters, J and N in German).
     QPushButton* yes = nullptr;
@@ -221,7 +245,7 @@ Answer QtBoxService::Message(QWidget* parent, const QString& text, Icon icon, Bu
             }
             break;
     }
-    KeepTitleWhole(box);
+    KeepTitleWhole(box, LeastWidth(box, shown));
     RefuseMinimise(&box);
     box.exec();
     QAbstractButton* pressed = box.clickedButton();

@@ -3,13 +3,16 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QList>
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "knowledge/ListFile.h"
 
@@ -68,11 +71,50 @@ QHash<QString, QString>* InMemory(const QString& file) {
     return &unread[file];
 }
 
+// The values SaveSettingLater keeps, in the order they came: a few at most.
+struct Pending {
+    QString section;
+    QString key;
+    QString value;
+    QString file;  // where it goes, as it stood when it was kept
+};
+
+QList<Pending>& Kept() {
+    static QList<Pending> kept;
+    return kept;
+}
+
+// The kept value for file and address, or nullptr.
+Pending* KeptFor(const QString& file, const QString& section, const QString& key) {
+    for (Pending& p : Kept())
+        if (p.file == file && p.section == section && p.key == key)
+            return &p;
+    return nullptr;
+}
+
+void Forget(const QString& file, const QString& section, const QString& key) {
+    Kept().removeIf(
+        [&](const Pending& p) { return p.file == file && p.section == section && p.key == key; });
+}
+
+bool Write(const QString& file, const QString& address, const QString& value) {
+    if (QHash<QString, QString>* memory = InMemory(file)) {
+        memory->insert(address, value);
+        return false;
+    }
+    QSettings settings(file, QSettings::NativeFormat);
+    settings.setValue(address, value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
 }  // namespace
 
 QString GetSetting(const QString& application, const QString& section, const QString& key,
                    const QString& defaultText) {
     const QString file = SettingsFile(application);
+    if (const Pending* kept = KeptFor(file, section, key))
+        return kept->value;
     if (const QHash<QString, QString>* memory = InMemory(file))
         return memory->value(Address(section, key), defaultText);
     QSettings settings(file, QSettings::NativeFormat);
@@ -87,14 +129,33 @@ QString GetSetting(const QString& application, const QString& section, const QSt
 bool SaveSetting(const QString& application, const QString& section, const QString& key,
                  const QString& value) {
     const QString file = SettingsFile(application);
-    if (QHash<QString, QString>* memory = InMemory(file)) {
-        memory->insert(Address(section, key), value);
-        return false;
-    }
-    QSettings settings(file, QSettings::NativeFormat);
-    settings.setValue(Address(section, key), value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    // A value written now replaces one kept for later.
+    Forget(file, section, key);
+    return Write(file, Address(section, key), value);
+}
+
+void SaveSettingLater(const QString& application, const QString& section, const QString& key,
+                      const QString& value) {
+    static const bool atEnd = [] {
+        qAddPostRoutine([] { StorePendingSettings(); });
+        return true;
+    }();
+    (void)atEnd;
+    const QString file = SettingsFile(application);
+    if (Pending* kept = KeptFor(file, section, key))
+        kept->value = value;
+    else
+        Kept().append({section, key, value, file});
+}
+
+bool StorePendingSettings() {
+    bool all = true;
+    // Taken off the list first: each value is written once, however often
+    // this is called.
+    const QList<Pending> kept = std::exchange(Kept(), {});
+    for (const Pending& p : kept)
+        all = Write(p.file, Address(p.section, p.key), p.value) && all;
+    return all;
 }
 
 }  // namespace toolkit

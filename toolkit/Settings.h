@@ -18,4 +18,14 @@ QString GetSetting(const QString& application, const QString& section, const QSt
 bool SaveSetting(const QString& application, const QString& section, const QString& key,
                  const QString& value);
 
+// A value kept to be written by StorePendingSettings, for a write (the
+// store's lock, a new file and its flushes) that should not stand between
+// the player and a window; GetSetting reads it meanwhile. Whatever is still
+// kept when the program ends is written then, so that no value is lost.
+void SaveSettingLater(const QString& application, const QString& section, const QString& key,
+                      const QString& value);
+// Writes the values kept by SaveSettingLater, as SaveSetting does; false
+// when one was not written.
+bool StorePendingSettings();
+
 }  // namespace toolkit

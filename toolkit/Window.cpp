@@ -7,15 +7,22 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <QValidator>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "toolkit/Controls.h"
@@ -185,6 +192,37 @@ QAccessibleInterface* ProgramRoles(const QString& className, QObject* object) {
     return new QAccessibleWidget(widget, QAccessible::Window);
 }
 
+// The title bar's font and what stands beside the title, measured against
+// openbox's default theme; other common themes take less.
+constexpr int kTitlePoints = 8;
+constexpr int kDecoration = 120;
+
+// Watches a window for its first paint.
+class FirstPaint : public QObject {
+  public:
+    FirstPaint(QWidget* window, std::function<void()> action)
+        : QObject(window), action_(std::move(action)) {
+        window->installEventFilter(this);
+    }
+    ~FirstPaint() override {
+        if (action_)
+            action_();
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && action_) {
+            // Once this paint, the window's controls included, is done.
+            QTimer::singleShot(0, QCoreApplication::instance(), std::exchange(action_, {}));
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> action_;
+};
+
 // Undoes a minimise of its window: see RefuseMinimise.
 class MinimiseRefusal : public QObject {
   public:
@@ -323,7 +361,7 @@ void InstallAccessibleRoles() {
     InstallUpdateFilter();
 }
 
-std::vector<int> AppIconSizes() {
+const std::vector<int>& AppIconSizes() {
     static const std::vector<int> sizes = [] {
         InitResources();
         std::vector<int> found;
@@ -337,18 +375,66 @@ std::vector<int> AppIconSizes() {
     return sizes;
 }
 
+namespace {
+
+// The program's icon from its PNG files, each read only when its size is
+// first asked for, and read as a PNG. A QIcon given the files itself asks
+// every image format plugin whether it can read each one as it is added,
+// which loads them all, and Qt SVG and libjpeg with them, at every start.
+// Larger sizes are left to the installed scalable icon: a window's icon
+// travels with the window to the window manager, and at 256 pixels it would
+// be three quarters of it.
+class AppIconEngine : public QIconEngine {
+  public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const int chosen = SizeFor(size);
+        QPixmap& read = read_[chosen];
+        if (read.isNull()) {
+            InitResources();
+            read.load(QStringLiteral(":/ponderix/ponderix-%1.png").arg(chosen), "PNG");
+        }
+        QPixmap shown = read.size().boundedTo(size) == read.size()
+                            ? read
+                            : read.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode == QIcon::Normal || shown.isNull())
+            return shown;
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, shown, &option);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int chosen = SizeFor(size);
+        return QSize(chosen, chosen).boundedTo(size);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int s : AppIconSizes())
+            sizes.append(QSize(s, s));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new AppIconEngine(*this); }
+
+  private:
+    // The smallest size that is large enough, else the largest.
+    static int SizeFor(const QSize& size) {
+        const std::vector<int>& sizes = AppIconSizes();
+        for (int s : sizes)
+            if (s >= std::max(size.width(), size.height()))
+                return s;
+        return sizes.back();
+    }
+
+    std::map<int, QPixmap> read_;
+};
+
+}  // namespace
+
 QIcon AppIcon() {
-    static const QIcon icon = [] {
-        // Each size is read only when first asked for. Larger sizes are left
-        // to the installed scalable icon: a window's icon travels with the
-        // window to the window manager, and at 256 pixels it would be three
-        // quarters of it.
-        QIcon result;
-        for (int size : AppIconSizes())
-            result.addFile(QStringLiteral(":/ponderix/ponderix-%1.png").arg(size),
-                           QSize(size, size));
-        return result;
-    }();
+    static const QIcon icon(new AppIconEngine);
     return icon;
 }
 
@@ -374,8 +460,16 @@ void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTw
     window->setFixedSize(TwipsSize(clientWidthTwips, clientHeightTwips));
 }
 
+namespace {
+
+bool QtDrawsTitleBar() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+}  // namespace
+
 int TitleBarWidth(const QString& title) {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (QtDrawsTitleBar()) {
         // Qt's own title bar (Qt 6.4's decoration): the title centred by its
         // width in the program's font, drawn 14 pixels high, between the icon
         // and the three buttons, 35 and 77 pixels in from the 3-pixel border.
@@ -385,13 +479,28 @@ int TitleBarWidth(const QString& title) {
         const int centred = QFontMetrics(QGuiApplication::font()).horizontalAdvance(title);
         return std::max(2 * shown - centred + 154, centred + 70) - 6;
     }
-    // Measured against openbox's default theme; other common themes take less.
-    constexpr int kDecoration = 120;
     QFont font(QStringLiteral("Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
+    font.setPointSize(kTitlePoints);
     font.setBold(true);
     return QFontMetrics(font).horizontalAdvance(title) + kDecoration;
+}
+
+int TitleBarWidthAtMost(const QString& title) {
+    // No character of a sans-serif face is wider than one and a half times
+    // its size: the widest of Windows-1252, the per mille sign, takes 1.43
+    // in DejaVu Sans Bold.
+    const double widest = 1.5 * static_cast<double>(title.size());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96;
+    if (QtDrawsTitleBar()) {
+        const QFont font = QGuiApplication::font();
+        const double pixels =
+            font.pixelSize() > 0 ? font.pixelSize() : std::ceil(font.pointSizeF() * dpi / 72);
+        return static_cast<int>(std::ceil(std::max(2 * widest * 14 + 148, widest * pixels + 64)));
+    }
+    const double pixels = std::ceil(kTitlePoints * dpi / 72);
+    return static_cast<int>(std::ceil(widest * pixels)) + kDecoration;
 }
 
 void PlaceWindow(QWidget* window, Placement placement) {
@@ -403,6 +512,10 @@ void PlaceWindow(QWidget* window, Placement placement) {
     const QRect area = screen->availableGeometry();
     const QSize size = window->size();
     window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void OnceDrawn(QWidget* window, std::function<void()> action) {
+    new FirstPaint(window, std::move(action));
 }
 
 QWidget* RaiseFrontWindow() {

@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QAccessibleEvent;
@@ -17,7 +18,7 @@ inline constexpr const char* kProgramTitle = "Ponderix";
 // The program's icon at the usual sizes, from PNG files rendered from its
 // SVG (data/icons). The resource file names the sizes there are.
 QIcon AppIcon();
-std::vector<int> AppIconSizes();
+const std::vector<int>& AppIconSizes();
 
 // The roles a screen reader needs that Qt does not give: windows, and the
 // notifications of Announcer; text boxes whose text is read whole, and whose
@@ -64,6 +65,9 @@ void SetupFixedWindow(QWidget* window, const QString& caption, int clientWidthTw
 // of the window icon, three buttons and the edges around it; on Wayland, the
 // room Qt's own title bar needs.
 int TitleBarWidth(const QString& title);
+// At least TitleBarWidth, found without the title bar font: a box surely
+// wider than this needs no measuring of its title.
+int TitleBarWidthAtMost(const QString& title);
 
 // A window without a minimise button that the window manager minimises all
 // the same (openbox offers it on every window, Qt's own Wayland title bar
@@ -75,6 +79,10 @@ void RefuseMinimise(QWidget* window);
 
 // Call once its size is final, before showing it.
 void PlaceWindow(QWidget* window, Placement placement);
+
+// Runs action from the event loop once window has been drawn for the first
+// time, or as the window goes if it goes before.
+void OnceDrawn(QWidget* window, std::function<void()> action);
 
 // The busy pointer for as long as the scope lasts; the arrow comes back
 // however the scope ends.

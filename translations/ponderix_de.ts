@@ -443,12 +443,6 @@ Bitte ändere das Ding.</translation>
 <context>
     <name>frmMain2</name>
     <message>
-        <source>A game holds at most 200 questions, and this one has reached that limit.<byte value="xd"/>
-A new game starts now.</source>
-        <translation>Ein Spiel hat höchstens 200 Fragen, und dieses ist an der Grenze angekommen.<byte value="xd"/>
-Jetzt beginnt ein neues Spiel.</translation>
-    </message>
-    <message>
         <source>Yes: %1</source>
         <translation>Ja: %1</translation>
     </message>
@@ -510,6 +504,12 @@ A new game starts now.</source>
         <translation>Die Liste verweist auf Position %1, die es in ihr nicht gibt (die Antwort lautet „%2“).<byte value="xd"/>
 Die Liste muss im Editor repariert werden (Menü, Dinge und Fragen bearbeiten).<byte value="xd"/>
 <byte value="xd"/>
+Jetzt beginnt ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>A game holds at most %1 questions, and this one has reached that limit.<byte value="xd"/>
+A new game starts now.</source>
+        <translation>Ein Spiel hat höchstens %1 Fragen, und dieses ist an der Grenze angekommen.<byte value="xd"/>
 Jetzt beginnt ein neues Spiel.</translation>
     </message>
 </context>
@@ -597,16 +597,6 @@ Sie endet mitten in einem Eintrag. Der Eintrag ab Zeile %2 hat weniger als drei 
     </message>
     <message>
         <source>The list file %1 cannot be used.<byte value="xd"/>
-It holds more than 1000 records. Line %2 starts record 1001.<byte value="xd"/>
-<byte value="xd"/>
-%3</source>
-        <translation>Die Listendatei %1 kann nicht benutzt werden.<byte value="xd"/>
-Sie enthält mehr als 1000 Einträge. Mit Zeile %2 beginnt Eintrag 1001.<byte value="xd"/>
-<byte value="xd"/>
-%3</translation>
-    </message>
-    <message>
-        <source>The list file %1 cannot be used.<byte value="xd"/>
 It could not be opened (%2).<byte value="xd"/>
 <byte value="xd"/>
 Nothing has been changed. Start the program again once the file can be read.</source>
@@ -618,6 +608,16 @@ Es wurde nichts verändert. Starte das Programm neu, sobald sich die Datei lesen
     <message>
         <source>The Ponderix team, 2026</source>
         <translation>Das Ponderix-Team, 2026</translation>
+    </message>
+    <message>
+        <source>The list file %1 cannot be used.<byte value="xd"/>
+It holds more than %2 records. Line %3 starts record %4.<byte value="xd"/>
+<byte value="xd"/>
+%5</source>
+        <translation>Die Listendatei %1 kann nicht benutzt werden.<byte value="xd"/>
+Sie enthält mehr als %2 Einträge. Mit Zeile %3 beginnt Eintrag %4.<byte value="xd"/>
+<byte value="xd"/>
+%5</translation>
     </message>
 </context>
 <context>

@@ -63,18 +63,18 @@ void Form1::Form_Load() {
 
 void Form1::Option1_Click() {
     toolkit::BusyPointer busy(this);
-    Fill(QuestionItems(kb_));
+    Fill(questions_.Sorted(kb_));
 }
 
 void Form1::Option2_Click() {
     toolkit::BusyPointer busy(this);
-    Fill(ObjectItems(kb_));
+    Fill(objects_.Sorted(kb_));
 }
 
 // The items come sorted for reading; Qt's own sorting would compare code
 // points.
-void Form1::Fill(const std::vector<std::string>& items) {
-    items_->setStringList(SortedForReading(items));
+void Form1::Fill(const QStringList& sorted) {
+    items_->setStringList(sorted);
     // The first item is the current one, so a screen reader names it as the
     // list takes the focus and the first Down goes on to the second.
     List->setCurrentIndex(items_->index(0, 0));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "knowledge/KnowledgeBase.h"
+#include "upkeep/ListsLogic.h"
 
 class QLabel;
 class QListView;
@@ -31,10 +32,12 @@ class Form1 : public QDialog {
     void Form_Load();
     void Option1_Click();
     void Option2_Click();
-    void Fill(const std::vector<std::string>& items);
+    void Fill(const QStringList& sorted);
 
     const knowledge::KnowledgeBase& kb_;
     QStringListModel* items_ = nullptr;
+    KeptList questions_{QuestionItems};
+    KeptList objects_{ObjectItems};
 };
 
 }  // namespace upkeep

@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string_view>
 #include <utility>
+
+#include "knowledge/FileStamp.h"
 
 #include "knowledge/TextHelpers.h"
 #include "toolkit/Encoding.h"
@@ -195,6 +198,53 @@ QStringList SortedForReading(const std::vector<std::string>& items, const QLocal
     for (const Entry& entry : order)
         sorted.append(std::move(texts[entry.index]));
     return sorted;
+}
+
+namespace {
+
+// Of every text of the tables, each with its length before it, so that no
+// two tables of other texts run together alike. The digest takes them a few
+// kilobytes at a time: a text at a time would cost more in the taking.
+std::uint64_t Fingerprint(const knowledge::KnowledgeBase& kb) {
+    knowledge::Digest digest;
+    std::array<char, 4096> buffer;
+    size_t used = 0;
+    auto add = [&](const char* bytes, size_t size) {
+        while (size > 0) {
+            if (used == buffer.size()) {
+                digest.Add(std::string_view(buffer.data(), used));
+                used = 0;
+            }
+            const size_t take = std::min(size, buffer.size() - used);
+            std::memcpy(buffer.data() + used, bytes, take);
+            used += take;
+            bytes += take;
+            size -= take;
+        }
+    };
+    const int count = std::clamp<int>(kb.PositionCount, 0, knowledge::kMaxPositions);
+    add(reinterpret_cast<const char*>(&count), sizeof count);
+    for (int p = 1; p <= count; ++p)
+        for (const std::string* text : {&kb.Questions[p], &kb.YesAnswers[p], &kb.NoAnswers[p]}) {
+            const auto size = static_cast<std::uint32_t>(text->size());
+            add(reinterpret_cast<const char*>(&size), sizeof size);
+            add(text->data(), text->size());
+        }
+    digest.Add(std::string_view(buffer.data(), used));
+    return digest.Value();
+}
+
+}  // namespace
+
+const QStringList& KeptList::Sorted(const knowledge::KnowledgeBase& kb, const QLocale& locale) {
+    const std::uint64_t now = Fingerprint(kb);
+    if (!made_ || now != fingerprint_ || locale.name() != locale_) {
+        sorted_ = SortedForReading(items_(kb), locale);
+        fingerprint_ = now;
+        locale_ = locale.name();
+        made_ = true;
+    }
+    return sorted_;
 }
 
 }  // namespace upkeep

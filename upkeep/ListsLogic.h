@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QLocale>
+#include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,5 +33,25 @@ std::vector<std::string> ObjectItems(const knowledge::KnowledgeBase& kb);
 // order they came.
 QStringList SortedForReading(const std::vector<std::string>& items,
                              const QLocale& locale = QLocale());
+
+// One list's texts (QuestionItems or ObjectItems) sorted for reading, kept
+// while the tables' texts and the locale stay as they were: a click shows
+// the tables as they stand then, and costs a fingerprint of their texts
+// when they have not changed.
+class KeptList {
+  public:
+    using Items = std::vector<std::string> (*)(const knowledge::KnowledgeBase&);
+    explicit KeptList(Items items) : items_(items) {}
+
+    const QStringList& Sorted(const knowledge::KnowledgeBase& kb,
+                              const QLocale& locale = QLocale());
+
+  private:
+    Items items_;
+    bool made_ = false;
+    std::uint64_t fingerprint_ = 0;
+    QString locale_;
+    QStringList sorted_;
+};
 
 }  // namespace upkeep

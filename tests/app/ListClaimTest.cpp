@@ -28,10 +28,10 @@
 #include <optional>
 #include <string>
 
-#include "ScriptedBoxes.h"
-#include "TestFiles.h"
 #include "app/ListClaim.h"
 #include "knowledge/FileStamp.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/TestFiles.h"
 
 namespace app {
 namespace {

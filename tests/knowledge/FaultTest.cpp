@@ -17,9 +17,9 @@
 #include <random>
 #include <string>
 
-#include "Lists.h"
 #include "knowledge/ListFile.h"
 #include "knowledge/SafeFile.h"
+#include "tests/support/Lists.h"
 
 namespace knowledge {
 namespace {

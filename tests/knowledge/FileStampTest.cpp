@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "Lists.h"
 #include "knowledge/FileStamp.h"
 #include "knowledge/ListFile.h"
+#include "tests/support/Lists.h"
 
 namespace knowledge {
 namespace {

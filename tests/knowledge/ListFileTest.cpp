@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "Lists.h"
 #include "knowledge/ListFile.h"
+#include "tests/support/Lists.h"
 
 namespace knowledge {
 namespace {

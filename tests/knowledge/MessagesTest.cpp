@@ -58,7 +58,7 @@ std::vector<std::string> EveryMessage() {
         ReplaceFailedText("/home/you/play/objects.lst", EISDIR),
         FolderNotFlushedText(list, EIO),
         LineBreakText(TextField::YesAnswer, 3),
-        TooManyQuestionsText(),
+        TooManyQuestionsText(200),
         BadReferenceText("*1001"),
         FullAtGuessText(),
         TablesFullText(),

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Lists.h"
 #include "knowledge/ListFile.h"
 #include "knowledge/SafeFile.h"
+#include "tests/support/Lists.h"
 
 namespace knowledge {
 namespace {

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "Lists.h"
 #include "knowledge/ListFile.h"
 #include "knowledge/SafeFile.h"
 #include "knowledge/StaleFiles.h"
+#include "tests/support/Lists.h"
 
 namespace knowledge {
 namespace {

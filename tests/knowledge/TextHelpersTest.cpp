@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "Lists.h"
 #include "knowledge/TextHelpers.h"
+#include "tests/support/Lists.h"
 
 namespace knowledge {
 namespace {

@@ -9,11 +9,11 @@
 #include <QTest>
 #include <memory>
 
-#include "ScriptedBoxes.h"
-#include "TestFiles.h"
-#include "Windows.h"
 #include "play/Module1.h"
 #include "play/frmMain2.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/Windows.h"
 
 namespace play {
 

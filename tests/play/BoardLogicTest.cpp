@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Lists.h"
 #include "play/BoardLogic.h"
+#include "tests/support/Lists.h"
 
 namespace play {
 namespace {

@@ -20,15 +20,16 @@
 #include <string>
 #include <vector>
 
-#include "Modal.h"
-#include "ScriptedBoxes.h"
-#include "TestFiles.h"
-#include "Windows.h"
 #include "knowledge/ListFile.h"
 #include "knowledge/Messages.h"
 #include "play/frmAdd.h"
 #include "play/frmMain2.h"
 #include "play/frmStart.h"
+#include "tests/support/Modal.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/Typing.h"
+#include "tests/support/Windows.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/SaveReport.h"
@@ -324,14 +325,16 @@ TEST_F(ChangedListTest, APastedLineBreakIsOneBlankInEveryBoxThatReachesTheList) 
     // The teaching dialog's two boxes.
     frmAdd* dialog = WrongGuess();
     ASSERT_NE(dialog, nullptr);
-    Paste(dialog->Text1, "a cat\r\nwith\nlines");
+    using testing_support::kCrLfAndLf;
+    using testing_support::kLfAndCr;
+    Paste(dialog->Text1, kCrLfAndLf.pasted);
     QTest::keyClick(dialog->Text1, Qt::Key_Tab);
-    Paste(dialog->Text2, "Does it\nbark\rloud");
+    Paste(dialog->Text2, kLfAndCr.pasted);
     boxes.Press(Answer::Yes);  // Step 2
     testing_support::ClickNearLeft(dialog->Command1);
     Flush();
-    EXPECT_EQ(state.kb.YesAnswers[3], "a cat with lines");
-    EXPECT_EQ(state.kb.Questions[3], "Does it bark loud");
+    EXPECT_EQ(state.kb.YesAnswers[3], kCrLfAndLf.stored);
+    EXPECT_EQ(state.kb.Questions[3], kLfAndCr.stored);
     board = OpenWindow<frmMain2>();
     ASSERT_NE(board, nullptr);
 

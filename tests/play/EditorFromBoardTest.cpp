@@ -2,8 +2,8 @@
 #include <QPushButton>
 
 #include "BoardFixture.h"
-#include "Modal.h"
 #include "knowledge/ListFile.h"
+#include "tests/support/Modal.h"
 #include "upkeep/frmView.h"
 
 namespace play {

@@ -20,14 +20,14 @@
 #include <string>
 #include <vector>
 
-#include "ScriptedBoxes.h"
-#include "TestFiles.h"
-#include "Windows.h"
 #include "knowledge/ListFile.h"
 #include "play/Module1.h"
 #include "play/frmAdd.h"
 #include "play/frmMain2.h"
 #include "play/frmStart.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/Windows.h"
 #include "upkeep/Form1.h"
 #include "upkeep/frmDel.h"
 #include "upkeep/frmView.h"

@@ -25,10 +25,10 @@
 #include <vector>
 
 #include "BoardFixture.h"
-#include "ScriptedBoxes.h"
-#include "TestFiles.h"
 #include "play/frmMain2.h"
 #include "play/frmStart.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/TestFiles.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/Settings.h"
 

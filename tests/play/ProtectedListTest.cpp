@@ -18,15 +18,15 @@
 #include <string>
 #include <vector>
 
-#include "AsPlayer.h"
-#include "ScriptedBoxes.h"
-#include "TestFiles.h"
-#include "Windows.h"
 #include "knowledge/ListFile.h"
 #include "play/BoardLogic.h"
 #include "play/Module1.h"
 #include "play/frmAdd.h"
 #include "play/frmMain2.h"
+#include "tests/support/AsPlayer.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/Windows.h"
 #include "toolkit/Controls.h"
 
 namespace play {

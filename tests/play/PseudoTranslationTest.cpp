@@ -18,16 +18,16 @@
 #include <vector>
 
 #include "EveryWindow.h"
-#include "Languages.h"
-#include "Modal.h"
-#include "ScriptedBoxes.h"
-#include "TestFiles.h"
-#include "Windows.h"
 #include "knowledge/ListFile.h"
 #include "knowledge/Messages.h"
 #include "play/BoardLogic.h"
 #include "play/StartLogic.h"
 #include "play/TeachLogic.h"
+#include "tests/support/Languages.h"
+#include "tests/support/Modal.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/Windows.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/SaveReport.h"
@@ -194,22 +194,23 @@ TEST(PseudoTranslatedDecisions, EveryComposedTextGoesThroughTheTranslation) {
     const testing_support::ScopedPseudoTranslation pseudo;
     knowledge::KnowledgeBase kb;
     testing_support::FillTwoRecords(kb);
-    std::vector<std::string> texts = {toolkit::TrBytes(knowledge::TooManyQuestionsText()),
-                                      toolkit::TrBytes(knowledge::BadReferenceText("*9")),
-                                      ChangeEntryText("cow", "a cow"),
-                                      Step2Text("Does it moo", "a cow"),
-                                      Step2Text("Is this red", "a cow"),
-                                      QuestionPrompt("", "a dog"),
-                                      QuestionPrompt("a cow", "a dog"),
-                                      toolkit::TrBytes(knowledge::TablesFullText()),
-                                      toolkit::TrBytes(knowledge::FullAtGuessText()),
-                                      toolkit::TrBytes(knowledge::ObjectRefusedText()),
-                                      toolkit::TrBytes(knowledge::NoSuchPositionText(kb, "*9")),
-                                      toolkit::TrBytes(knowledge::NotANumberText(2)),
-                                      upkeep::PositionCaption(1),
-                                      upkeep::AnswerCaption("*2"),
-                                      toolkit::TrBytes(knowledge::NotSavedLead()),
-                                      toolkit::TrBytes(knowledge::ChangedOnDiskText())};
+    std::vector<std::string> texts = {
+        toolkit::TrBytes(knowledge::TooManyQuestionsText(kMaxAnswers)),
+        toolkit::TrBytes(knowledge::BadReferenceText("*9")),
+        ChangeEntryText("cow", "a cow"),
+        Step2Text("Does it moo", "a cow"),
+        Step2Text("Is this red", "a cow"),
+        QuestionPrompt("", "a dog"),
+        QuestionPrompt("a cow", "a dog"),
+        toolkit::TrBytes(knowledge::TablesFullText()),
+        toolkit::TrBytes(knowledge::FullAtGuessText()),
+        toolkit::TrBytes(knowledge::ObjectRefusedText()),
+        toolkit::TrBytes(knowledge::NoSuchPositionText(kb, "*9")),
+        toolkit::TrBytes(knowledge::NotANumberText(2)),
+        upkeep::PositionCaption(1),
+        upkeep::AnswerCaption("*2"),
+        toolkit::TrBytes(knowledge::NotSavedLead()),
+        toolkit::TrBytes(knowledge::ChangedOnDiskText())};
     for (upkeep::Field field :
          {upkeep::Field::Question, upkeep::Field::YesAnswer, upkeep::Field::NoAnswer}) {
         const upkeep::EditRule rule = upkeep::EditRuleFor(kb, field, 1);

@@ -11,15 +11,15 @@
 #include <QTest>
 #include <QValidator>
 
-#include "ScriptedBoxes.h"
-#include "TestFiles.h"
-#include "Windows.h"
 #include "knowledge/ListFile.h"
 #include "play/Module1.h"
 #include "play/Play.h"
 #include "play/frmAdd.h"
 #include "play/frmMain2.h"
 #include "play/frmStart.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/Windows.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Settings.h"
 #include "upkeep/Upkeep.h"

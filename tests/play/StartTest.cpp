@@ -8,21 +8,24 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
 
-#include "AsPlayer.h"
 #include "BoardFixture.h"
-#include "ScriptedBoxes.h"
-#include "TestFiles.h"
-#include "Windows.h"
 #include "app/Launch.h"
 #include "play/StartLogic.h"
 #include "play/frmMain2.h"
 #include "play/frmStart.h"
+#include "tests/support/AsPlayer.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/Windows.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Settings.h"
 
@@ -47,7 +50,18 @@ class StartTest : public ::testing::Test {
         testing_support::DeleteClosedWindows();
         EXPECT_TRUE(boxes.Exhausted());
     }
-    QString Stored() { return toolkit::GetSetting("Ponderix", "Settings", "Data", "<missing>"); }
+    // What the next run reads: the store's file, not a value kept for later.
+    static QString Stored() {
+        const QSettings file(
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                "/Ponderix/Ponderix.conf",
+            QSettings::NativeFormat);
+        return file.value("Settings/Data", "<missing>").toString();
+    }
+    // The count is stored once the board has been drawn.
+    static bool StoredSoon(const QString& expected) {
+        return QTest::qWaitFor([&] { return Stored() == expected; }, 5000);
+    }
 
     testing_support::TempWorkDir temp;
     testing_support::ScriptedBoxes boxes;
@@ -73,7 +87,7 @@ TEST_F(StartTest, RunCounterIsCountedStoredAndGreetsOnlyTheFirstRun) {
             toolkit::SaveSetting("Ponderix", "Settings", "Data", *c.stored);
         boxes.shown.clear();
         PressStart(c.welcome ? 2 : 1);
-        EXPECT_EQ(Stored(), c.after);
+        EXPECT_TRUE(StoredSoon(c.after)) << Stored().toStdString();
         ASSERT_FALSE(boxes.shown.empty());
         EXPECT_EQ(boxes.shown.front().title == "Welcome", c.welcome);
         EXPECT_NE(testing_support::OpenWindow<frmMain2>(), nullptr);
@@ -112,6 +126,36 @@ TEST_F(StartTest, FirstRunWithoutAListGreetsThenStopsAndEnds) {
     EXPECT_EQ(boxes.shown[1].icon, toolkit::Icon::Error);
     EXPECT_EQ(Stored(), " 1");
     EXPECT_FALSE(AnyWindowOpen());
+}
+
+// The count waits for the board, but a run that never gets there keeps it
+// all the same: the next run must not greet the player again.
+TEST_F(StartTest, ARunEndedBeforeTheBoardIsDrawnStillStoresItsCount) {
+    const struct {
+        const char* name;
+        std::optional<std::string> list;  // none: no list at all
+        bool boardCloses;                 // the board opens, and goes undrawn
+    } cases[] = {
+        {"no list", std::nullopt, false},
+        {"a refused list", std::string("Q\r\nY\r\n"), false},
+        {"the board gone before it is drawn", testing_support::kOneRecordList, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempWorkDir fresh;
+        if (c.list)
+            WriteFile(fresh.path() / "objects.lst", *c.list);
+        toolkit::SaveSetting("Ponderix", "Settings", "Data", " 3");
+        PressStart(1);
+        if (c.boardCloses) {
+            frmMain2* board = testing_support::OpenWindow<frmMain2>();
+            ASSERT_NE(board, nullptr);
+            board->close();
+            testing_support::DeleteClosedWindows();
+        }
+        EXPECT_FALSE(AnyWindowOpen());
+        EXPECT_EQ(Stored(), " 4");
+    }
 }
 
 TEST_F(StartTest, RefusedListSaysWhatIsWrongAndWhereThenEndsLeavingItAlone) {

@@ -15,10 +15,6 @@
 #include <vector>
 
 #include "BoardFixture.h"
-#include "ScriptedBoxes.h"
-#include "TestFiles.h"
-#include "Typing.h"
-#include "Windows.h"
 #include "knowledge/FileStamp.h"
 #include "knowledge/ListFile.h"
 #include "knowledge/SafeFile.h"
@@ -26,6 +22,10 @@
 #include "play/Play.h"
 #include "play/frmAdd.h"
 #include "play/frmMain2.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/Typing.h"
+#include "tests/support/Windows.h"
 #include "toolkit/Controls.h"
 
 namespace play {

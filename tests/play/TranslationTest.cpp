@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "EveryWindow.h"
-#include "Languages.h"
-#include "ScriptedBoxes.h"
-#include "TestFiles.h"
-#include "Typing.h"
-#include "Windows.h"
 #include "knowledge/ListFile.h"
 #include "play/Play.h"
+#include "tests/support/Languages.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/Typing.h"
+#include "tests/support/Windows.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Translation.h"
 #include "upkeep/ResetLogic.h"

@@ -22,15 +22,15 @@
 #include <string>
 #include <vector>
 
-#include "ScriptedBoxes.h"
-#include "TestFiles.h"
-#include "Windows.h"
 #include "play/Module1.h"
 #include "play/StartLogic.h"
 #include "play/TeachLogic.h"
 #include "play/frmAdd.h"
 #include "play/frmMain2.h"
 #include "play/frmStart.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/Windows.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Twips.h"

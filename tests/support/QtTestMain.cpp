@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "Windows.h"
+#include "tests/support/Windows.h"
 
 namespace {
 

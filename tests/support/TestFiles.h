@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
-#include "Lists.h"
+#include "tests/support/Lists.h"
 
 namespace testing_support {
 

@@ -9,6 +9,15 @@
 
 namespace testing_support {
 
+// Pastes with line breaks of each kind, and the one line each becomes in a
+// stored text: the rows the windows' paste tests share with the fold's own.
+struct PastedBreaks {
+    const char* pasted;
+    const char* stored;
+};
+inline constexpr PastedBreaks kLfAndCr{"Does it\nbark\rloud", "Does it bark loud"};
+inline constexpr PastedBreaks kCrLfAndLf{"a cat\r\nwith\nlines", "a cat with lines"};
+
 // QTest::keyClicks takes Latin letters only; this types any character, as a
 // keyboard with that character on it would.
 inline void TypeText(QWidget* widget, const QString& text) {

@@ -20,10 +20,10 @@
 #include <cstdlib>
 #include <functional>
 
-#include "Modal.h"
-#include "Typing.h"
-#include "Windows.h"
 #include "knowledge/Messages.h"
+#include "tests/support/Modal.h"
+#include "tests/support/Typing.h"
+#include "tests/support/Windows.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Encoding.h"
@@ -232,6 +232,13 @@ TEST(QtBoxService, EveryBoxIsWideEnoughToShowItsTitleWhole) {
         {false, "Ponderix", "x"},
         {false, "Critical stop", "A required file, Objects.lst, was not found."},
         {false, "A title much longer than the short text that it stands over", "?"},
+        // A line that wraps: its box is no wider than Qt wraps it at, however
+        // long the line.
+        {false, "A title much longer than the short text that it stands over",
+         "This text runs on far past the width at which a message box wraps its lines, so that "
+         "the box takes that width and no more, however long the text goes on after it: on "
+         "and on, line after line, for as long as it takes to be longer than the title could "
+         "ever be, in any font a title bar is likely to be drawn in."},
         {true, "New position number", "Enter the position number to go to."},
         {true, "Edit question number 5", "Enter in the new question."},
         {true, "Edit YES answer, number 1000", "Enter in the object for if the user chooses yes."},
@@ -373,12 +380,14 @@ TEST(QtBoxService, EveryBoxReadsInTheFormsFamilyWithPlainButtons) {
 // one line of the list too.
 TEST(QtBoxService, InputBoxTakesAPastedLineBreakAsOneBlankAndRefusesOtherControls) {
     QtBoxService boxes;
+    using testing_support::kCrLfAndLf;
+    using testing_support::kLfAndCr;
     const struct {
         const char* pasted;
-        const char* given;
+        std::string given;
     } cases[] = {
-        {"Does it\nbark\rloud", "Is it Does it bark loud"},
-        {"a cat\r\nwith\nlines", "Is it a cat with lines"},
+        {kLfAndCr.pasted, std::string("Is it ") + kLfAndCr.stored},
+        {kCrLfAndLf.pasted, std::string("Is it ") + kCrLfAndLf.stored},
         {"a\tb", "Is it "},
     };
     for (const auto& c : cases) {
@@ -392,7 +401,7 @@ TEST(QtBoxService, InputBoxTakesAPastedLineBreakAsOneBlankAndRefusesOtherControl
         });
         EXPECT_EQ(
             boxes.Input(nullptr, "Enter in the new question.", "Edit question number 1", "Is it "),
-            QString::fromUtf8(c.given));
+            QString::fromStdString(c.given));
     }
 }
 

@@ -19,11 +19,11 @@
 #include <cstdlib>
 #include <functional>
 
-#include "Modal.h"
-#include "ScriptedBoxes.h"
-#include "Typing.h"
-#include "Windows.h"
 #include "knowledge/Messages.h"
+#include "tests/support/Modal.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/Typing.h"
+#include "tests/support/Windows.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Twips.h"

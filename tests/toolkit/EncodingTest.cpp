@@ -5,10 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/Typing.h"
 #include "toolkit/Encoding.h"
 
 namespace toolkit {
 namespace {
+
+using testing_support::kCrLfAndLf;
+using testing_support::kLfAndCr;
 
 // A stored text is one line of the list: every line end that comes in, a
 // pasted one or one the program sets, becomes one blank, and a position in
@@ -19,8 +23,8 @@ TEST(Encoding, LineBreaksFoldToOneBlankEach) {
         const char* holds;
         int at, after;  // a position before and after the fold
     } cases[] = {
-        {"Does it\nbark\rloud", "Does it bark loud", 12, 12},
-        {"a cat\r\nwith\nlines", "a cat with lines", 8, 7},
+        {kLfAndCr.pasted, kLfAndCr.stored, 12, 12},
+        {kCrLfAndLf.pasted, kCrLfAndLf.stored, 8, 7},
         {"\r\n\r\n", "  ", 4, 2},
         {"\n\r", "  ", 2, 2},  // LF then CR: two line ends
         {"one\xe2\x80\xa8two\xe2\x80\xa9three\xc2\x85"

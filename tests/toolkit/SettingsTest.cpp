@@ -6,13 +6,14 @@
 #include <unistd.h>
 #include <optional>
 
+#include <QSettings>
 #include <QtGlobal>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "TestFiles.h"
+#include "tests/support/TestFiles.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/Settings.h"
 
@@ -29,6 +30,30 @@ TEST(Settings, ReadsTheDefaultThenWhatWasWrittenWithItsLeadingBlank) {
     ASSERT_TRUE(SaveSetting("Ponderix", "Settings", "Data", "-4"));
     EXPECT_EQ(GetSetting("Ponderix", "Settings", "Data", "0"), "-4");
     EXPECT_TRUE(std::filesystem::exists(temp.path() / "config" / "Ponderix" / "Ponderix.conf"));
+}
+
+// A value kept for later is what the game reads meanwhile, reaches the file
+// only when stored, and gives way to a value written at once.
+TEST(Settings, AValueKeptForLaterIsReadMeanwhileAndWrittenWhenStored) {
+    testing_support::TempWorkDir temp;
+    const auto onDisk = [&temp] {
+        const QSettings file(
+            QString::fromStdString((temp.path() / "config/Ponderix/Ponderix.conf").string()),
+            QSettings::NativeFormat);
+        return file.value("Settings/Data", "<missing>").toString();
+    };
+    ASSERT_TRUE(SaveSetting("Ponderix", "Settings", "Data", " 1"));
+    SaveSettingLater("Ponderix", "Settings", "Data", " 2");
+    EXPECT_EQ(GetSetting("Ponderix", "Settings", "Data", "0"), " 2");
+    EXPECT_EQ(onDisk(), " 1");
+    EXPECT_TRUE(StorePendingSettings());
+    EXPECT_EQ(onDisk(), " 2");
+
+    SaveSettingLater("Ponderix", "Settings", "Data", " 3");
+    ASSERT_TRUE(SaveSetting("Ponderix", "Settings", "Data", " 4"));
+    EXPECT_TRUE(StorePendingSettings());
+    EXPECT_EQ(onDisk(), " 4");
+    EXPECT_EQ(GetSetting("Ponderix", "Settings", "Data", "0"), " 4");
 }
 
 // The warnings the settings store writes for a person at a terminal.

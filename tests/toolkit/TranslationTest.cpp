@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "Languages.h"
-#include "Modal.h"
 #include "knowledge/Language.h"
 #include "knowledge/Messages.h"
 #include "knowledge/Phrase.h"
+#include "tests/support/Languages.h"
+#include "tests/support/Modal.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/Translation.h"

@@ -18,10 +18,10 @@
 #include <utility>
 #include <vector>
 
-#include "Modal.h"
-#include "ScriptedBoxes.h"
-#include "Windows.h"
 #include "knowledge/KnowledgeBase.h"
+#include "tests/support/Modal.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/Windows.h"
 #include "toolkit/Encoding.h"
 #include "toolkit/Window.h"
 #include "upkeep/Form1.h"
@@ -139,6 +139,26 @@ TEST_F(ListsTest, EachChoiceRebuildsFromTheTablesAsTheyStandThen) {
     EXPECT_EQ(Shown(), questions);
 }
 
+// A list shown, the tables changed, the list shown again: the change shows,
+// however small, though a list is kept between clicks while nothing changed.
+TEST_F(ListsTest, AChangeToTheTablesBetweenClicksShowsAtTheNextClick) {
+    Open();
+    Click(form->Option2);
+    ASSERT_EQ(Shown(), kObjects);
+    kb.YesAnswers[2] = "a cat";  // as long as "a DOG"
+    Click(form->Option1);
+    EXPECT_EQ(Shown(), kQuestions);  // the objects changed, not the questions
+    Click(form->Option2);
+    Items objects = kObjects;
+    objects[1] = "A cat";
+    EXPECT_EQ(Shown(), objects);
+    kb.Questions[1] = "is it bog";
+    Click(form->Option1);
+    Items questions = kQuestions;
+    questions.back() = "Is it bog?";
+    EXPECT_EQ(Shown(), questions);
+}
+
 // More records than the list shows at once.
 knowledge::KnowledgeBase LongFixture() {
     knowledge::KnowledgeBase kb;
@@ -249,6 +269,50 @@ Items SortedBytes(const Items& items, const QLocale& locale) {
     for (const QString& text : SortedForReading(items, locale))
         out.push_back(toolkit::ToBytes(text));
     return out;
+}
+
+// Whatever changed since the last time, the kept list is the tables' own.
+TEST(KeptList, AlwaysSortsTheTablesAsTheyStand) {
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const struct {
+        const char* change;
+        std::function<void(knowledge::KnowledgeBase&)> make;
+    } cases[] = {
+        {"nothing", [](knowledge::KnowledgeBase&) {}},
+        {"one letter of an object",
+         [](knowledge::KnowledgeBase& kb) { kb.NoAnswers[5] = "a hous"; }},
+        {"a text moved to its neighbour",
+         [](knowledge::KnowledgeBase& kb) {
+             kb.YesAnswers[2] += kb.NoAnswers[2];
+             kb.NoAnswers[2].clear();
+         }},
+        {"a record fewer", [](knowledge::KnowledgeBase& kb) { --kb.PositionCount; }},
+        {"a record more",
+         [](knowledge::KnowledgeBase& kb) {
+             kb.PositionCount = 7;
+             kb.Questions[7] = "has it wheels";
+             kb.YesAnswers[7] = "a car";
+             kb.NoAnswers[7] = "*3";
+         }},
+        {"a question", [](knowledge::KnowledgeBase& kb) { kb.Questions[3] = "Is it red"; }},
+    };
+    knowledge::KnowledgeBase kb = Fixture();
+    KeptList questions(QuestionItems);
+    KeptList objects(ObjectItems);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make(kb);
+        EXPECT_EQ(questions.Sorted(kb, english), SortedForReading(QuestionItems(kb), english));
+        EXPECT_EQ(objects.Sorted(kb, english), SortedForReading(ObjectItems(kb), english));
+    }
+    // Another language sorts anew.
+    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+    kb.YesAnswers[4] = "\xE4pple";
+    kb.NoAnswers[4] = "zoo";
+    EXPECT_EQ(objects.Sorted(kb, english), SortedForReading(ObjectItems(kb), english));
+    EXPECT_EQ(objects.Sorted(kb, swedish), SortedForReading(ObjectItems(kb), swedish));
+    EXPECT_NE(SortedForReading(ObjectItems(kb), english),
+              SortedForReading(ObjectItems(kb), swedish));
 }
 
 // Which entries each list leaves out, before sorting: position order, a

@@ -10,13 +10,13 @@
 #include <functional>
 #include <string>
 
-#include "Modal.h"
-#include "ScriptedBoxes.h"
-#include "TestFiles.h"
-#include "Typing.h"
-#include "Windows.h"
 #include "knowledge/ListFile.h"
 #include "knowledge/SafeFile.h"
+#include "tests/support/Modal.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/Typing.h"
+#include "tests/support/Windows.h"
 #include "toolkit/Controls.h"
 #include "upkeep/Upkeep.h"
 #include "upkeep/frmDel.h"

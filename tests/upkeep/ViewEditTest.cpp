@@ -17,10 +17,10 @@
 #include <utility>
 #include <vector>
 
-#include "Modal.h"
 #include "ViewFixture.h"
 #include "knowledge/ListFile.h"
 #include "knowledge/SafeFile.h"
+#include "tests/support/Modal.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Twips.h"
 #include "toolkit/Window.h"

@@ -11,10 +11,10 @@
 #include <QTest>
 #include <string>
 
-#include "ScriptedBoxes.h"
-#include "TestFiles.h"
-#include "Windows.h"
 #include "knowledge/KnowledgeBase.h"
+#include "tests/support/ScriptedBoxes.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/Windows.h"
 #include "toolkit/Boxes.h"
 #include "toolkit/Twips.h"
 #include "upkeep/frmView.h"

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bench/Lists.h"
+#include "bench/BenchLists.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "knowledge/ListFile.h"
 #include "knowledge/TextHelpers.h"
 
 namespace bench {
@@ -61,7 +64,53 @@ std::string Object(Words& w, int position) {
     return std::string(w.Pick(kArticles)) + " " + w.Pick(kNouns) + " " + std::to_string(position);
 }
 
+// Words added to start until it is a few characters short of the limit,
+// then cut there, ending with end.
+std::string NearLimit(Words& w, std::string start, std::size_t limit, const std::string& end) {
+    static constexpr std::array<const char*, 6> kSlack = {"", "x", "xx", "xxx", "xxxx", "xxxxx"};
+    const std::size_t size = limit - std::string(w.Pick(kSlack)).size();
+    while (start.size() + end.size() < size)
+        start += std::string(" ") + w.Pick(kAdjectives) + " " + w.Pick(kNouns);
+    start.resize(size - end.size());
+    if (start.back() == ' ')
+        start.back() = 's';
+    return start + end;
+}
+
 }  // namespace
+
+knowledge::KnowledgeBase StarterList() {
+    knowledge::KnowledgeBase kb;
+    if (!knowledge::LoadKnowledgeBase(kb, PONDERIX_STARTER_LIST).ok())
+        throw std::runtime_error("cannot read the starter list " PONDERIX_STARTER_LIST);
+    return kb;
+}
+
+knowledge::KnowledgeBase MaximalList() {
+    Words w;
+    knowledge::KnowledgeBase kb;
+    kb.PositionCount = knowledge::kMaxPositions;
+    for (int p = 1; p <= knowledge::kMaxPositions; ++p) {
+        kb.Questions[p] = NearLimit(w, std::string("Does it ") + w.Pick(kVerbs) + " a",
+                                    knowledge::kLongestQuestion, "?");
+        for (auto [answer, number] :
+             {std::pair{&kb.YesAnswers[p], p}, std::pair{&kb.NoAnswers[p], p + 1000}})
+            // Appended, not "" + a temporary: GCC 12 warns of an overlap
+            // there that cannot happen.
+            *answer = NearLimit(w, w.Pick(kArticles), knowledge::kLongestObject,
+                                std::string(" ").append(std::to_string(number)));
+    }
+    return kb;
+}
+
+knowledge::KnowledgeBase RoomToLearn(knowledge::KnowledgeBase kb) {
+    const int last = kb.PositionCount;
+    kb.Questions[last].clear();
+    kb.YesAnswers[last].clear();
+    kb.NoAnswers[last].clear();
+    kb.PositionCount = static_cast<std::int16_t>(last - 1);
+    return kb;
+}
 
 knowledge::KnowledgeBase FlatList() {
     Words w;
@@ -84,9 +133,8 @@ knowledge::KnowledgeBase ChainList() {
     return kb;
 }
 
-knowledge::KnowledgeBase SearchList() {
-    knowledge::KnowledgeBase kb = FlatList();
-    kb.YesAnswers[1] = knowledge::MakeReference(knowledge::kMaxPositions);
+knowledge::KnowledgeBase SearchList(knowledge::KnowledgeBase kb) {
+    kb.YesAnswers[1] = knowledge::MakeReference(kb.PositionCount);
     return kb;
 }
 
