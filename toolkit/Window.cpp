@@ -309,16 +309,21 @@ bool IsMuted(const QAccessibleEvent* event) {
     return false;
 }
 
-// A text box's selection is told only while the box has the focus. A
-// selection the program makes in a box about to get the focus (an input
-// box's text, preselected as the box opens; a box to be typed over after a
-// Try again) would be read on its own first, then again with the box as it
-// gets the focus, where the screen reader reads its text and "selected".
+// The control the screen reader was last told has the focus.
+QPointer<QObject> g_toldFocus;
+
+// A text box's selection is told only once the screen reader has been told
+// that the box has the focus. A selection made in a box before that (an
+// input box's text, preselected as the box opens; a box to be typed over
+// after a Try again; the whole text, which Qt selects as Tab enters a box,
+// before it tells of the focus) would be read on its own first, then again
+// with the box as it gets the focus, where the screen reader reads its text
+// and "selected".
 bool SelectedOutOfFocus(const QAccessibleEvent* event) {
     if (event->type() != QAccessible::TextSelectionChanged)
         return false;
     auto* edit = qobject_cast<QLineEdit*>(event->object());
-    return edit && !edit->hasFocus();
+    return edit && (!edit->hasFocus() || g_toldFocus != edit);
 }
 
 // Qt passes every change through one handler; Qt's own sends it on to the
@@ -342,6 +347,8 @@ void InstallUpdateFilter() {
 }  // namespace
 
 bool ToldToScreenReader(const QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus)
+        g_toldFocus = event->object();
     return !IsMuted(event) && !SelectedOutOfFocus(event);
 }
 

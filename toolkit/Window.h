@@ -33,7 +33,9 @@ enum class Muted { Value, Name };
 void MuteAccessibleChanges(QObject* control, Muted kind);
 
 // Whether a control's change goes on to a screen reader: neither one muted
-// above nor a text box's selection while the box lacks the focus.
+// above nor a text box's selection before the screen reader has been told
+// that the box has the focus. Each change passes through it once, in the
+// order Qt tells them, so it notes where the focus was told.
 bool ToldToScreenReader(const QAccessibleEvent* event);
 
 enum class Placement { Centred, SystemDefault };

@@ -236,6 +236,18 @@ def main():
         step(["Down"], "Is it alive?")
         step(["Escape"], "Yes: Is it alive?")
 
+        # Tab into a box that holds text: Qt selects its text as the focus
+        # arrives, and the box is heard once, its text whole with "selected".
+        step(["alt+m"], "Edit the Objects")
+        step(["d"], "Delete dialog", "Enter it below, or use the default.")
+        start = len(speech.quiet(alive=both_running))
+        step(["Tab"], "answering YES to the above question")
+        said = speech.quiet(alive=both_running)[start:]
+        selected = [u for u in said if re.search(r"(?<!not )\bselected\b", u)]
+        if len(selected) != 1 or not re.search(r"(^|\s)A dog\.? selected", selected[0]):
+            fail(f"Tab into the box holding 'A dog' was not heard once, whole: {said}")
+        step(["Escape"], "Yes: Is it alive?")
+
         # Exit only once the menu is open: a key sent before it opens goes to the board.
         step(["alt+m"], "Edit the Objects")
         subprocess.run(["xdotool", "key", "x"], env=env, check=True)

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "knowledge/Messages.h"
 #include "tests/support/Modal.h"
@@ -79,22 +80,30 @@ TEST_F(WindowFixture, AScreenReaderFindsATextBoxsWholeTextInOneRun) {
     }
 }
 
-// A box that the program selects before it takes the focus is read with its
-// selection as it takes it: the selection alone, told before, was a second
-// copy. Once the box has the focus, a change of its selection is told. (The
+// A box that the program selects before it takes the focus, or that Qt
+// selects as Tab enters it, is read with its selection as its focus is told:
+// the selection alone, told before, was a second copy. Once its focus has
+// been told, a change of its selection is told. (The
 // offscreen platform raises no accessibility events: the events are made
 // here as Qt makes them.)
-TEST_F(WindowFixture, ASelectionIsToldOnlyWhileItsBoxHasTheFocus) {
+TEST_F(WindowFixture, ASelectionIsToldOnlyOnceItsBoxsFocusHasBeenTold) {
     second->SetProgramText("A house");
     second->selectAll();
     QAccessibleTextSelectionEvent beforeFocus(second, 0, 7);
     EXPECT_FALSE(ToldToScreenReader(&beforeFocus));
+    QAccessibleEvent firstFocus(first, QAccessible::Focus);  // as Qt tells it
+    EXPECT_TRUE(ToldToScreenReader(&firstFocus));
     QAccessibleTextSelectionEvent other(first, 0, 0);  // the box with the focus
     EXPECT_TRUE(ToldToScreenReader(&other));
 
     second->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(second->hasFocus());
     EXPECT_EQ(second->selectedText(), "A house");  // the focus keeps it for typing over
+    // Qt selects a box's text as Tab enters it, before it tells of the focus.
+    QAccessibleTextSelectionEvent asFocusArrives(second, 0, 7);
+    EXPECT_FALSE(ToldToScreenReader(&asFocusArrives));
+    QAccessibleEvent focus(second, QAccessible::Focus);
+    EXPECT_TRUE(ToldToScreenReader(&focus));
     QTest::keyClick(second, Qt::Key_Left, Qt::ShiftModifier);
     QAccessibleTextSelectionEvent withFocus(second, 0, 6);
     EXPECT_TRUE(ToldToScreenReader(&withFocus));
