@@ -145,6 +145,23 @@ def main():
             if game.poll() is not None:
                 fail(f"the game ended with status {game.returncode}")
 
+        def open_menu():
+            """Alt+M, once Orca is quiet, until the board's menu is heard. On a
+            slow run (the sanitizers) Qt's wait for Orca's reply to a key can
+            time out, and the key is then lost before the board sees it: it
+            is pressed again, only while no menu has opened."""
+            for _ in range(3):
+                speech.quiet(alive=both_running)
+                subprocess.run(["xdotool", "key", "alt+m"], env=env, check=True)
+                deadline = time.monotonic() + 15
+                while time.monotonic() < deadline:
+                    if any("Edit the Objects" in u for u in speech.said()[speech.mark:]):
+                        speech.wait_for("Edit the Objects", alive=both_running)
+                        return
+                    both_running()
+                    time.sleep(0.05)
+            speech.wait_for("Edit the Objects", timeout=0, alive=both_running)
+
         def step(keys, *heard, timeout=60.0):
             """Presses the keys (or types a text, given as "type:TEXT") and
             waits until Orca has said what follows."""
@@ -238,7 +255,7 @@ def main():
 
         # Tab into a box that holds text: Qt selects its text as the focus
         # arrives, and the box is heard once, its text whole with "selected".
-        step(["alt+m"], "Edit the Objects")
+        open_menu()
         step(["d"], "Delete dialog", "Enter it below, or use the default.")
         start = len(speech.quiet(alive=both_running))
         step(["Tab"], "answering YES to the above question")
@@ -249,7 +266,7 @@ def main():
         step(["Escape"], "Yes: Is it alive?")
 
         # Exit only once the menu is open: a key sent before it opens goes to the board.
-        step(["alt+m"], "Edit the Objects")
+        open_menu()
         subprocess.run(["xdotool", "key", "x"], env=env, check=True)
         try:
             game.wait(timeout=60)
