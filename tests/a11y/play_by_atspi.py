@@ -189,6 +189,23 @@ def player_environment(home):
     return env
 
 
+def list_in(play):
+    """The bytes of the list in the player's play folder."""
+    with open(os.path.join(play, "objects.lst"), "rb") as f:
+        return f.read()
+
+
+def ended(game, after):
+    """Waits for the game to end after the step named, and fails unless it
+    ended well."""
+    try:
+        status = game.wait(timeout=60)
+    except subprocess.TimeoutExpired:
+        fail(f"the game did not end after {after}")
+    if status != 0:
+        fail(f"the game ended with status {status} (its report is above)")
+
+
 @contextlib.contextmanager
 def game_for_a_player(launcher):
     """Starts the game for a player of a temporary home of their own and
@@ -257,8 +274,7 @@ def main():
         press(find(app, "push button", "Yes"))
         window(app, "frame", "Ponderix")
         find(app, "radio button", "Yes: Is it alive?")
-        with open(os.path.join(play, "objects.lst"), "rb") as f:
-            saved = f.read()
+        saved = list_in(play)
         if saved != TWO_RECORDS.replace(b"a house\r\n", b"*3\r\n", 1) + \
                 b"Does it float\r\na boat\r\na house\r\n":
             fail(f"the teach saved {saved!r}")

@@ -10,21 +10,15 @@ Run through run.sh, which gives it a display and a D-Bus session:
     run.sh LAUNCHER presses_under_boxes.py
 """
 import os
-import subprocess
 import sys
 
-from play_by_atspi import (TWO_RECORDS, fail, find, game_for_a_player, is_node, press,
-                           type_into, walk, window)
+from play_by_atspi import (TWO_RECORDS, ended, fail, find, game_for_a_player, is_node,
+                           list_in, press, type_into, walk, window)
 from whole_session import gone, open_menu
 
 
 def showing_count(app, role, name):
     return sum(1 for n in walk(app) if is_node(n, role, name))
-
-
-def list_in(play):
-    with open(os.path.join(play, "objects.lst"), "rb") as f:
-        return f.read()
 
 
 def run_counter(home_play):
@@ -149,12 +143,7 @@ def main():
         if list_in(play) != others:
             fail(f"a text the list cannot hold was saved: {list_in(play)!r}")
         press(find(app, "push button", "Exit"))
-        try:
-            status = game.wait(timeout=60)
-        except subprocess.TimeoutExpired:
-            fail("the game did not end after the teaching dialog's Exit")
-        if status != 0:
-            fail(f"the game ended with status {status} (its report is above)")
+        ended(game, "the teaching dialog's Exit")
     print("PASS: presses under open boxes answered at once and did nothing")
 
 

@@ -8,12 +8,11 @@ sanitizer build means no leak and no undefined behaviour either.
 Run through run.sh, which gives it a display and a D-Bus session:
     run.sh LAUNCHER whole_session.py
 """
-import os
-import subprocess
 import sys
 import time
 
-from play_by_atspi import fail, find, game_for_a_player, is_node, press, type_into, walk
+from play_by_atspi import (ended, fail, find, game_for_a_player, is_node, list_in, press,
+                           type_into, walk)
 
 
 def open_menu(node):
@@ -67,14 +66,8 @@ def main():
 
         open_menu(find(app, "menu item", "Menu"))
         press(find(app, "menu item", "Exit"))
-        try:
-            status = game.wait(timeout=60)
-        except subprocess.TimeoutExpired:
-            fail("the game did not end after Exit")
-        if status != 0:
-            fail(f"the game ended with status {status} (its report is above)")
-        with open(os.path.join(play, "objects.lst"), "rb") as f:
-            taught = f.read()
+        ended(game, "Exit")
+        taught = list_in(play)
         if b"Does it moo\r\na cow\r\na cat\r\n" not in taught:
             fail(f"the teach was not saved: {taught!r}")
         print("PASS: a whole session, ended by Exit with status 0")
